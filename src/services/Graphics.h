@@ -1,0 +1,68 @@
+#pragma once
+// The window, the frame and the drawing state. The game always draws into a
+// virtual screen of 1024x768 that is letterboxed onto the window.
+#include <string>
+#include <string_view>
+
+#include "Image.h"
+#include "Pixmap.h"
+
+namespace svc {
+
+constexpr int VIRTUAL_WIDTH = 1024;
+constexpr int VIRTUAL_HEIGHT = 768;
+
+// depth 0 opens a window of that size, 32 a full-screen mode. Returns false
+// instead of stopping when the mode cannot be set. Opening again replaces the
+// current mode (textures survive).
+bool openGraphics(int width, int height, int depth, int hz = 60);
+void closeGraphics();
+bool graphicsOpen();
+int graphicsWidth();   // the real mode
+int graphicsHeight();
+int desktopHeight();
+std::string rendererName();  // "opengl", "opengles2", "software" ...
+
+void setVirtualResolution(float width, float height);
+float virtualWidth();
+float virtualHeight();
+void setViewport(int x, int y, int w, int h);
+void getViewport(int& x, int& y, int& w, int& h);
+void setOrigin(float x, float y);
+void getOrigin(float& x, float& y);
+
+void setClearColour(int r, int g, int b);
+void getClearColour(int& r, int& g, int& b);
+void clearScreen();
+// Shows the back buffer; -1 is the default sync. Runs the frame hooks
+// (fixed-step clock, script screenshots) once per presented frame.
+void presentFrame(int sync = -1);
+// Number of frames presented since start.
+int presentedFrames();
+
+// Drawing state.
+enum BlendMode { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };
+void setColour(int r, int g, int b);
+void getColour(int& r, int& g, int& b);
+void setAlpha(float alpha);
+float getAlpha();
+void setBlend(int mode);
+int getBlend();
+void setScale(float sx, float sy);
+void getScale(float& sx, float& sy);
+void setRotation(float degrees);
+float getRotation();
+// Colour white, alpha 1, alpha blending, scale 1, rotation 0.
+void resetDrawState();
+
+void drawRect(float x, float y, float w, float h);
+void drawLine(float x1, float y1, float x2, float y2);
+
+// Back-buffer read-back in virtual pixels.
+TPixmap grabPixmap(int x, int y, int w, int h);
+TImagePtr grabImage(int x, int y, int w, int h);
+// Writes the current back buffer (1024x768) as PNG; false on failure.
+bool saveScreenshot(std::string_view path);
+bool savePixmapPng(const TPixmap& pixmap, std::string_view path);
+
+}  // namespace svc

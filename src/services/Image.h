@@ -1,0 +1,73 @@
+#pragma once
+// Images: one or more equally sized cells (frames) held as textures, with a
+// handle that drawing places at the given position. Images are shared by
+// many owners (cards, GUI objects, effects): hold them by TImagePtr; nullptr
+// is the "Null" image and draws nothing.
+#include <memory>
+#include <string_view>
+
+#include "Pixmap.h"
+
+namespace svc {
+
+// Image flags: bit 1 masked (black becomes transparent in images without an
+// alpha channel), 2 filtered (smooth scaling), 4 mipmapped; -1 means 3.
+constexpr int IMAGE_MASKED = 1;
+constexpr int IMAGE_FILTERED = 2;
+constexpr int IMAGE_MIPMAPPED = 4;
+constexpr int IMAGE_DEFAULT_FLAGS = -1;
+
+class TImage {
+public:
+    struct Impl;
+    explicit TImage(std::unique_ptr<Impl> impl);
+    ~TImage();
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    int width() const;   // of one cell
+    int height() const;  // of one cell
+    int frames() const;
+    int flags() const;
+    float handleX = 0, handleY = 0;
+
+    Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+using TImagePtr = std::shared_ptr<TImage>;
+
+TImagePtr loadImage(std::string_view path, int flags = IMAGE_DEFAULT_FLAGS);
+TImagePtr loadImage(const TPixmap& pixmap, int flags = IMAGE_DEFAULT_FLAGS);
+// Cuts the picture into cells of cellW x cellH, left to right, then top to
+// bottom, and keeps count cells starting at first.
+TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, int count,
+                        int flags = IMAGE_DEFAULT_FLAGS);
+
+int imageWidth(const TImagePtr& image);
+int imageHeight(const TImagePtr& image);
+void setImageHandle(const TImagePtr& image, float hx, float hy);
+void midHandleImage(const TImagePtr& image);
+
+// Drawing with the current colour, alpha, blend, scale, rotation and origin.
+void drawImage(const TImagePtr& image, float x, float y, int frame = 0);
+void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame = 0);
+void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy,
+                      float sw, float sh, float hx = 0, float hy = 0, int frame = 0);
+
+// Pixel access to one cell. The pixmap stays valid until unlockImage, which
+// uploads the changed pixels.
+TPixmap* lockImage(const TImagePtr& image, int frame = 0);
+void unlockImage(const TImagePtr& image, int frame = 0);
+
+// Collision layers: 32 bit-layers over the virtual screen. With a write mask
+// the image's non-transparent pixels, as the current scale and rotation
+// place them, are recorded into those layers; with a test mask they are
+// tested against them. Returns the layers (bits of testMask) that overlap.
+void resetCollisions(unsigned mask = 0);
+unsigned collideImage(const TImagePtr& image, float x, float y, int frame, unsigned testMask,
+                      unsigned writeMask);
+
+}  // namespace svc

@@ -1,0 +1,18 @@
+#pragma once
+// Plays a TInputScript against the running game: input events are fed to the
+// input state when pollSystem runs in their frame; screenshots are written
+// when their frame is presented.
+#include "InputScript.h"
+
+namespace svc {
+
+void setInputScript(TInputScript script);
+void clearInputScript();
+// Close request after this many presented frames (0 = never).
+void setFrameLimit(int frames);
+
+// Hooks called by the platform layer.
+void scriptPoll(int frame);      // from pollSystem; frame = presented frames + 1
+void scriptPresented(int frame); // from presentFrame, after the frame is shown
+
+}  // namespace svc
