@@ -1,1 +1,146 @@
-// placeholder
+#include "services/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "services/TextCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace svc {
+
+namespace {
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The entry of folder whose name equals name without regard to case; the
+// alphabetically first one when several differ only in case, so the choice
+// does not depend on the listing order. "" when there is none.
+std::string findIgnoringCase(const std::string& folder, std::string_view name) {
+    std::error_code ec;
+    std::string best;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (sameIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string resolvePath(std::string_view path) {
+    std::string resolved;
+    bool lookingUp = true;  // stops at the first component that cannot be found
+    std::size_t start = 0;
+    while (true) {
+        std::size_t slash = path.find('/', start);
+        std::string_view name = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        std::string component(name);
+        bool plainName = !name.empty() && name != "." && name != "..";
+        if (lookingUp && plainName && !exists(resolved + component)) {
+            component = findIgnoringCase(resolved, name);
+            if (component.empty()) {
+                component = name;
+                lookingUp = false;
+            }
+        }
+        resolved += component;
+        if (slash == std::string_view::npos) break;
+        resolved += '/';
+        start = slash + 1;
+    }
+    return resolved;
+}
+
+int fileType(std::string_view path) {
+    if (path.empty()) return FILE_NONE;
+    std::error_code ec;
+    fs::file_status status = fs::status(resolvePath(path), ec);
+    if (fs::is_regular_file(status)) return FILE_REGULAR;
+    if (fs::is_directory(status)) return FILE_FOLDER;
+    return FILE_NONE;
+}
+
+bool createDir(std::string_view path, bool recurse) {
+    if (path.empty()) return false;
+    std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (recurse) {
+        fs::create_directories(resolved, ec);
+    } else {
+        fs::create_directory(resolved, ec);
+    }
+    return fs::is_directory(resolved, ec);
+}
+
+std::string currentDir() {
+    std::error_code ec;
+    std::string dir = fs::current_path(ec).generic_string();
+    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+bool changeDir(std::string_view path) {
+    std::error_code ec;
+    fs::current_path(resolvePath(path), ec);
+    return !ec;
+}
+
+std::string realPath(std::string_view path) {
+    // Lexical on purpose: "." and ".." are folded but links are kept, so the
+    // result reads like the path the game asked for.
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::path(resolvePath(path)), ec);
+    std::string real = absolute.lexically_normal().generic_string();
+    if (real.size() > 1 && real.back() == '/') real.pop_back();
+    return real;
+}
+
+std::string extractDir(std::string_view path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return "";
+    if (slash == 0) return "/";
+    return std::string(path.substr(0, slash));
+}
+
+std::optional<std::string> loadBytes(std::string_view path) {
+    std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(resolved, ec)) return std::nullopt;
+    std::ifstream in(resolved, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool saveBytes(std::string_view path, std::string_view bytes) {
+    if (path.empty()) return false;
+    std::ofstream out(resolvePath(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+std::string loadText(std::string_view path) {
+    return decodeText(loadBytes(path).value_or(""));
+}
+
+bool saveText(std::string_view text, std::string_view path) {
+    return saveBytes(path, encodeText(text));
+}
+
+}  // namespace svc

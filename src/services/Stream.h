@@ -13,7 +13,9 @@ public:
     uint8_t ReadByte();
     uint16_t ReadShort();  // unsigned 16 bits
     int32_t ReadInt();
-    std::string ReadString(int count);  // count bytes as characters
+    // count bytes, each one a Latin-1 character (so the result is UTF-8 like
+    // every game string); only the bytes that are left past the end.
+    std::string ReadString(int count);
     bool Eof() const;
     // True once a read went past the end; such reads yield zeros.
     bool overrun() const { return overrun_; }
@@ -28,6 +30,8 @@ private:
 
 // nullptr when the file cannot be read.
 std::unique_ptr<TStream> readStream(std::string_view path);
-inline void closeStream(std::unique_ptr<TStream>& stream) { stream.reset(); }
+inline void closeStream(std::unique_ptr<TStream>& stream) {
+    stream.reset();
+}
 
 }  // namespace svc
