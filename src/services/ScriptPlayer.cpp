@@ -1,1 +1,80 @@
-// placeholder
+#include "services/ScriptPlayer.h"
+
+#include <optional>
+#include <utility>
+
+#include "services/Graphics.h"
+#include "services/Input.h"
+#include "services/Log.h"
+#include "services/Platform.h"
+#include "services/TextCodec.h"
+
+namespace svc {
+namespace {
+struct ScriptState {
+    std::optional<TInputScript> script;
+    int frameLimit = 0;
+    int lastPolledFrame = 0;
+    std::string baseDir;
+};
+ScriptState& state() {
+    static ScriptState s;
+    return s;
+}
+
+void apply(const TScriptEvent& event) {
+    TInputState& in = input();
+    switch (event.kind) {
+        case TScriptEvent::Move: in.mouseMoved(event.x, event.y); break;
+        case TScriptEvent::Press: in.buttonPressed(event.value); break;
+        case TScriptEvent::Release: in.buttonReleased(event.value); break;
+        case TScriptEvent::Wheel: in.wheelMoved(event.value); break;
+        case TScriptEvent::KeyDown: in.keyPressed(event.value); break;
+        case TScriptEvent::KeyUp: in.keyReleased(event.value); break;
+        case TScriptEvent::Type:
+            for (char32_t c : toCodePoints(event.text)) in.charTyped(int(c));
+            break;
+        case TScriptEvent::Close: requestClose(); break;
+        case TScriptEvent::Screenshot: break;  // written when the frame is presented
+    }
+}
+
+std::string screenshotPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || state().baseDir.empty()) return path;
+    return state().baseDir + "/" + path;
+}
+}  // namespace
+
+void setInputScript(TInputScript script) {
+    state().script = std::move(script);
+    state().lastPolledFrame = 0;
+}
+void clearInputScript() { state().script.reset(); }
+void setFrameLimit(int frames) { state().frameLimit = frames; }
+void setScriptBaseDir(std::string dir) { state().baseDir = std::move(dir); }
+
+void scriptPoll(int frame) {
+    ScriptState& s = state();
+    // Several polls can happen within one frame; its events go in once.
+    if (frame == s.lastPolledFrame) return;
+    s.lastPolledFrame = frame;
+    if (s.script) {
+        for (const TScriptEvent& event : s.script->eventsAt(frame)) apply(event);
+    }
+    if (s.frameLimit > 0 && frame > s.frameLimit) requestClose();
+}
+
+void scriptPresented(int frame) {
+    ScriptState& s = state();
+    if (!s.script) return;
+    for (const TScriptEvent& event : s.script->eventsAt(frame)) {
+        if (event.kind != TScriptEvent::Screenshot) continue;
+        std::string path = screenshotPath(event.text);
+        if (saveScreenshot(path))
+            debugLog("Screenshot : " + path);
+        else
+            debugLog("Screenshot failed : " + path);
+    }
+}
+
+}  // namespace svc

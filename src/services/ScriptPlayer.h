@@ -2,6 +2,8 @@
 // Plays a TInputScript against the running game: input events are fed to the
 // input state when pollSystem runs in their frame; screenshots are written
 // when their frame is presented.
+#include <string>
+
 #include "InputScript.h"
 
 namespace svc {
@@ -10,6 +12,9 @@ void setInputScript(TInputScript script);
 void clearInputScript();
 // Close request after this many presented frames (0 = never).
 void setFrameLimit(int frames);
+// Folder that relative screenshot paths are written to (the folder the run
+// was started from; the game itself changes into its content folder).
+void setScriptBaseDir(std::string dir);
 
 // Hooks called by the platform layer.
 void scriptPoll(int frame);      // from pollSystem; frame = presented frames + 1

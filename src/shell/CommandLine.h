@@ -1,0 +1,22 @@
+#pragma once
+// The game's command-line options.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TCommandLine {
+    std::optional<std::string> contentDir;
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+    std::optional<bool> fullScreen;
+    bool headless = false;
+    bool fixedStep = false;
+    std::optional<std::string> scriptPath;
+    int frames = 0;  // close request after this many frames; 0 = never
+    bool help = false;
+    bool version = false;
+
+    // Parses argv[1..]; on a bad option returns nullopt with a one-line error.
+    static std::optional<TCommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string usage();
+};

@@ -1,0 +1,85 @@
+#include "shell/Ekran.h"
+
+#include "services/Graphics.h"
+#include "shell/DeltaTime.h"
+#include "shell/StandIns.h"
+
+void stepRamp(float& value, float target, float step, float frameDelta) {
+    if (value < target) {
+        value += step * frameDelta;
+        if (value > target) value = target;
+    }
+    if (value > target) {
+        value -= step * frameDelta;
+        if (value < target) value = target;
+    }
+}
+
+TEkran::TEkran() = default;
+
+int TEkran::_drawGui() {
+    // Screens get their GUI with the toolkit; until a screen has one there is
+    // nothing to draw here.
+    return 0;
+}
+
+int TEkran::_drawFade() {
+    if (fade <= 0.0f) return 0;
+    svc::setBlend(svc::BLEND_ALPHA);
+    svc::setScale(1, 1);
+    svc::setRotation(0);
+    svc::setAlpha(fade);
+    svc::setColour(0, 0, 0);
+    svc::drawRect(0, 0, svc::virtualWidth(), svc::virtualHeight());
+    svc::setColour(255, 255, 255);
+    svc::setAlpha(1);
+    return 0;
+}
+
+int TEkran::_drawMouse() {
+    mouse().draw();
+    return 0;
+}
+
+int TEkran::_updatePer() {
+    stepRamp(p, dp, pSpeed, delta);
+    return 0;
+}
+
+int TEkran::_updateFade() {
+    stepRamp(fade, dFade, fSpeed, delta);
+    return 0;
+}
+
+int TEkran::_updateAlpha() {
+    stepRamp(alpha, dAlpha, aSpeed, delta);
+    return 0;
+}
+
+int TEkran::_updateGui() { return 0; }
+
+int TEkran::STANDARD_DATA() {
+    alpha = dAlpha = 1.0f;
+    fade = dFade = 0.0f;
+    return 0;
+}
+
+int TEkran::_prepareDelta() {
+    for (int i = 0; i < 25; i++) tickClock();
+    return 0;
+}
+
+void TEkran::leaveWith(const std::string& result) {
+    wynik = result;
+    dFade = 1.0f;
+}
+
+void TEkran::runFrameLoop() {
+    while (!finished()) {
+        svc::clearScreen();
+        update();
+        draw();
+        svc::presentFrame();
+        handleInput();
+    }
+}

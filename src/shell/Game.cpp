@@ -1,0 +1,148 @@
+#include "shell/Game.h"
+
+#include <cstdlib>
+
+#include "datafiles/TxtFile.h"
+#include "services/Clock.h"
+#include "services/Files.h"
+#include "services/Graphics.h"
+#include "services/Input.h"
+#include "services/Log.h"
+#include "services/Platform.h"
+#include "services/Random.h"
+#include "shell/Control.h"
+#include "shell/DeltaTime.h"
+#include "shell/Screens.h"
+#include "shell/StandIns.h"
+
+std::string where;
+std::string gameType = "QUEST";
+std::string folderName = "Brodlin";
+std::string myDocsFolder;
+std::string pauseText;
+svc::TImageFontPtr bigFont;
+svc::TImagePtr pointImage;
+int guiReloadKeys = 0;
+TRunSettings runSettings;
+
+namespace {
+constexpr int KEY_F4 = 115;
+constexpr int KEY_LEFT_ALT = 164;
+int storedVirtualFlags = 0;
+
+std::string envOr(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : fallback;
+}
+}  // namespace
+
+std::string dataFolderLocation() {
+    if (runSettings.dataDir) return *runSettings.dataDir;
+    std::string explicitDir = envOr("BRODLIN_DATA_DIR", "");
+    if (!explicitDir.empty()) return explicitDir;
+    std::string base = envOr("XDG_DATA_HOME", "");
+    if (base.empty()) {
+        std::string home = envOr("HOME", "");
+        if (!home.empty()) base = home + "/.local/share";
+    }
+    // Without any home the folder lands at the root, as on a machine
+    // without a shared data folder.
+    return base + "/" + folderName;
+}
+
+void prepareDataFolder() {
+    myDocsFolder = dataFolderLocation();
+    while (myDocsFolder.size() > 1 && myDocsFolder.back() == '/') myDocsFolder.pop_back();
+    // The folder stays private to the player's account: nothing is loosened.
+    if (svc::fileType(myDocsFolder) == svc::FILE_NONE) svc::createDir(myDocsFolder, true);
+    for (const char* sub : {"/Data", "/Profiles"}) {
+        if (svc::fileType(myDocsFolder + sub) == svc::FILE_NONE) svc::createDir(myDocsFolder + sub, true);
+    }
+    for (char& c : myDocsFolder)
+        if (c == '\\') c = '/';
+}
+
+int setupGame() {
+    prepareDataFolder();
+    options().loadOptions();
+    if (runSettings.fullScreen) options().fullScreen = *runSettings.fullScreen;
+    if (!options().openScreen()) {
+        svc::messageBox("No graphics mode could be opened.", true);
+        svc::endProgram(1);
+    }
+    svc::seedRnd(runSettings.seed ? *runSettings.seed : unsigned(svc::milliSecs()));
+
+    pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
+    bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
+    pointImage = svc::loadImage("gfx/point.png", svc::IMAGE_DEFAULT_FLAGS);
+
+    // The logo intro comes here once the game has one.
+    TLoadingScreen& loading = screens().loading;
+    loading.load();
+    loading.PART1();
+    loading.PART2();
+    loading.PART3();
+    loading.PART4();
+    loading.PART5();
+    svc::debugLog("myDocsFolder : " + myDocsFolder);
+    return 0;
+}
+
+int startGame() {
+    screens().mainMenu._prepareDelta();
+    Control::start();
+    Control::mainLoop();
+    return 0;
+}
+
+int shutdownGame() {
+    profileManager().save();
+    options().saveOptions();
+    return 0;
+}
+
+void systemTick() {
+    tickClock();
+    mouse().update();
+    if (svc::appTerminate() || (svc::keyDown(KEY_LEFT_ALT) && svc::keyHit(KEY_F4))) {
+        profileManager().save();
+        svc::endProgram(0);
+    }
+    if (svc::appSuspended()) showSuspendScreen();
+    globalSnd().update();
+}
+
+void showSuspendScreen() {
+    globalSnd().pauseSounds();
+    svc::TImagePtr frozen = svc::grabImage(0, 0, 1024, 768);
+    while (svc::appSuspended()) {
+        svc::clearScreen();
+        tickClock();
+        if (svc::appTerminate() || (svc::keyDown(KEY_LEFT_ALT) && svc::keyHit(KEY_F4))) svc::endProgram(0);
+        svc::resetDrawState();
+        svc::drawImage(frozen, 0, 0);
+        svc::setAlpha(0.5f);
+        svc::setColour(0, 0, 0);
+        svc::drawRect(0, 0, 1024, 768);
+        svc::setColour(255, 255, 255);
+        svc::setAlpha(1);
+        svc::setImageFont(bigFont);
+        svc::drawText(pauseText, float(512 - svc::textWidth(pauseText) / 2),
+                      float(364 - svc::textHeight(pauseText) / 2));
+        svc::presentFrame();
+    }
+    globalSnd().resumeSounds();
+}
+
+void setVirtualScreen(int width, int height, int flags) {
+    if (flags != 1) storedVirtualFlags = flags;
+    // The presentation letterboxes the virtual screen onto whatever mode is
+    // open, keeping its shape, so the game's own coordinates never move:
+    // origin and viewport stay at the whole virtual area.
+    svc::setVirtualResolution(float(width), float(height));
+    svc::setOrigin(0, 0);
+    svc::setViewport(0, 0, width, height);
+    if (storedVirtualFlags & 1) {
+        svc::clearScreen();
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The program's spine: process-wide state, the three phases that main runs
+// (setupGame, startGame, shutdownGame), the per-frame system tick, the
+// suspend screen, the virtual screen and the data folder.
+#include <optional>
+#include <string>
+
+#include "services/Image.h"
+#include "services/ImageFont.h"
+
+extern std::string where;     // the current navigation command
+extern std::string gameType;  // the kind of game in progress, "QUEST"
+extern std::string folderName;
+extern std::string myDocsFolder;  // the game's data folder, "/" separated, no trailing "/"
+extern std::string pauseText;
+extern svc::TImageFontPtr bigFont;
+extern svc::TImagePtr pointImage;
+extern int guiReloadKeys;
+
+// How this run was started (from the command line).
+struct TRunSettings {
+    std::optional<std::string> dataDir;  // overrides the per-user data folder
+    std::optional<unsigned> seed;        // seeds the random generator instead of the clock
+    std::optional<bool> fullScreen;      // --window / --fullscreen
+};
+extern TRunSettings runSettings;
+
+int setupGame();
+int startGame();
+int shutdownGame();
+
+void systemTick();
+void showSuspendScreen();
+void setVirtualScreen(int width, int height, int flags);
+
+// The data folder: --data-dir, else $BRODLIN_DATA_DIR, else
+// $XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>.
+std::string dataFolderLocation();
+void prepareDataFolder();

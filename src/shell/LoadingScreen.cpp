@@ -1,0 +1,97 @@
+#include "shell/LoadingScreen.h"
+
+#include "datafiles/ImageChecked.h"
+#include "services/Graphics.h"
+#include "services/Input.h"
+#include "services/Platform.h"
+#include "shell/Screens.h"
+#include "shell/StandIns.h"
+
+TLoadingScreen::TLoadingScreen() { id = "Loading Screen"; }
+
+int TLoadingScreen::load() {
+    back = loadImageChecked("gfx/gui/loading/back.jpg", 0);
+    dot[0] = loadImageChecked("gfx/gui/loading/false.png", svc::IMAGE_DEFAULT_FLAGS);
+    dot[1] = loadImageChecked("gfx/gui/loading/true.png", svc::IMAGE_DEFAULT_FLAGS);
+    svc::midHandleImage(dot[0]);
+    svc::midHandleImage(dot[1]);
+    p = 0;
+    maxProgress = 5;
+    return 0;
+}
+
+int TLoadingScreen::drawNormal() {
+    svc::resetDrawState();
+    draw();
+    svc::presentFrame();
+    svc::pollSystem();
+    return 0;
+}
+
+int TLoadingScreen::draw() {
+    _drawBack();
+    _drawProgress();
+    return 0;
+}
+
+int TLoadingScreen::_drawBack() {
+    svc::setBlend(svc::BLEND_ALPHA);
+    svc::drawImage(back, 0, 0);
+    return 0;
+}
+
+void TLoadingScreen::dotPosition(int i, int dotWidth, int maxProgress, int& x, int& y) {
+    int s = dotWidth + 50;
+    x = int(svc::virtualWidth()) / 2 + s / 2 + (i - 1) * s - maxProgress * s / 2;
+    y = int(svc::virtualHeight() * 0.9f);
+}
+
+int TLoadingScreen::_drawProgress() {
+    int w = svc::imageWidth(dot[0]);
+    for (int i = 1; i <= maxProgress; i++) {
+        int x = 0, y = 0;
+        dotPosition(i, w, maxProgress, x, y);
+        svc::drawImage(p < i ? dot[0] : dot[1], float(x), float(y));
+    }
+    return 0;
+}
+
+int TLoadingScreen::progress() {
+    if (p < maxProgress) p++;
+    drawNormal();
+    return 0;
+}
+
+// Each part runs the set-ups of what the game has so far; the rest of the
+// game's screens and content join these parts as they are built.
+int TLoadingScreen::PART1() {
+    drawNormal();
+    globalSnd().setup();
+    progress();
+    return 0;
+}
+
+int TLoadingScreen::PART2() {
+    progress();
+    return 0;
+}
+
+int TLoadingScreen::PART3() {
+    profileManager().setup();
+    progress();
+    return 0;
+}
+
+int TLoadingScreen::PART4() {
+    options().setup();
+    progress();
+    return 0;
+}
+
+int TLoadingScreen::PART5() {
+    profileManager().loadProfiles();
+    svc::flushMouse();
+    svc::flushKeys();
+    progress();
+    return 0;
+}

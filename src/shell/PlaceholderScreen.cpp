@@ -1,0 +1,70 @@
+#include "shell/PlaceholderScreen.h"
+
+#include <utility>
+
+#include "services/Graphics.h"
+#include "services/ImageFont.h"
+#include "services/Input.h"
+#include "shell/DeltaTime.h"
+#include "shell/Game.h"
+
+TPlaceholderScreen::TPlaceholderScreen(std::string screenName, std::string screenResult, bool wait)
+    : name(std::move(screenName)), result(std::move(screenResult)), waitForPlayer(wait) {
+    id = name;
+}
+
+std::string TPlaceholderScreen::mainLoop() {
+    visits++;
+    prepare();
+    runFrameLoop();
+    return wynik;
+}
+
+int TPlaceholderScreen::prepare() {
+    _exit = 0;
+    wynik = result;
+    alpha = dAlpha = 1.0f;
+    fade = 1.0f;
+    dFade = 0.0f;
+    shown_ = 0.0f;
+    _prepareDelta();
+    return 0;
+}
+
+int TPlaceholderScreen::update() {
+    systemTick();
+    _updateFade();
+    _updateAlpha();
+    if (fade == 0.0f) shown_ += delta;
+    return 0;
+}
+
+int TPlaceholderScreen::draw() {
+    svc::resetDrawState();
+    // A quiet pitch-green backdrop with a lighter band, so the name reads.
+    svc::setColour(18, 74, 40);
+    svc::drawRect(0, 0, svc::virtualWidth(), svc::virtualHeight());
+    svc::setColour(24, 92, 50);
+    svc::drawRect(0, 300, svc::virtualWidth(), 168);
+
+    svc::setColour(255, 255, 255);
+    svc::setImageFont(bigFont);
+    float x = float(512 - svc::textWidth(name) / 2);
+    svc::drawText(name, x, float(384 - svc::textHeight(name) / 2 - 10));
+
+    svc::setImageFont(nullptr);
+    std::string hint = waitForPlayer ? "Press Escape or click to continue" : "Coming soon";
+    svc::setColour(200, 230, 205);
+    svc::drawText(hint, float(512 - svc::textWidth(hint) / 2), 440);
+    svc::setColour(255, 255, 255);
+
+    _drawFade();
+    _drawMouse();
+    return 0;
+}
+
+void TPlaceholderScreen::handleInput() {
+    if (fade != 0.0f || dFade != 0.0f) return;
+    bool asked = svc::keyHit(27) > 0 || svc::mouseHit(1) > 0;
+    if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
+}

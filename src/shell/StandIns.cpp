@@ -1,0 +1,34 @@
+#include "shell/StandIns.h"
+
+#include "services/Graphics.h"
+#include "services/Log.h"
+#include "shell/Game.h"
+
+namespace {
+struct Managers {
+    TMouse mouse;
+    TGlobalSnd globalSnd;
+    TOptions options;
+    TProfileManager profileManager;
+};
+Managers& managers() {
+    static Managers m;
+    return m;
+}
+}  // namespace
+
+TMouse& mouse() { return managers().mouse; }
+TGlobalSnd& globalSnd() { return managers().globalSnd; }
+TOptions& options() { return managers().options; }
+TProfileManager& profileManager() { return managers().profileManager; }
+void resetStandIns() { managers() = Managers{}; }
+
+int TOptions::openScreen() {
+    if (svc::openGraphics(1024, 768, fullScreen ? 32 : 0, 60)) return 1;
+    svc::debugLog("1024x768 could not be opened, trying smaller modes");
+    if (svc::openGraphics(800, 600, 32, 60) || svc::openGraphics(640, 480, 0, 60)) {
+        setVirtualScreen(1024, 768, 3);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The shared managers that the shell drives every frame, in the small form
+// the shell needs today. The mouse, sound, options and profile modules
+// replace each of these with the full class.
+#include <string>
+
+// The pointer and its cursor. Until the game draws its own cursors the
+// system pointer stays visible.
+class TMouse {
+public:
+    int update() { return 0; }
+    int draw() { return 0; }
+};
+
+// Music, effects and commentary.
+class TGlobalSnd {
+public:
+    int setup() { return 0; }
+    int update() { return 0; }
+    int pauseSounds() { return 0; }
+    int resumeSounds() { return 0; }
+};
+
+// The settings and the graphics mode.
+class TOptions {
+public:
+    int setup() { return 0; }
+    int loadOptions() { return 0; }
+    // Opens the window or full screen: 1024x768 first, then the fallbacks
+    // (800x600 full screen, 640x480 in a window) mapped onto the virtual
+    // screen. Returns 0 when no mode opens.
+    int openScreen();
+    int saveOptions() { return 0; }
+
+    bool fullScreen = false;
+};
+
+// The player's progress. Quest steps need the cup and the match screen;
+// until they exist a quest has nowhere to go and goes back to the menu.
+class TProfile {
+public:
+    int QUEST_RestartLevel() { return 0; }
+    int QUEST_startNew() { return 0; }
+    std::string setNextLevel() { return "MAIN-MENU"; }
+
+    int questLevel = 0;  // id of the level the quest is on
+    int levelId = 0;     // number of the level within the match
+    int meczLevels = 0;  // number of levels of the current match
+};
+
+class TProfileManager {
+public:
+    int setup() { return 0; }
+    int loadProfiles() { return 0; }
+    int save() {
+        saves++;
+        return 0;
+    }
+
+    TProfile profile;
+    int saves = 0;
+};
+
+TMouse& mouse();
+TGlobalSnd& globalSnd();
+TOptions& options();
+TProfileManager& profileManager();
+// Fresh managers, for tests.
+void resetStandIns();

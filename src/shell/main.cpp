@@ -1,0 +1,93 @@
+// The game's entry point: options, the content folder, the platform, then
+// set-up, the navigation loop and shutdown.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "datafiles/FatalError.h"
+#include "services/Clock.h"
+#include "services/Files.h"
+#include "services/InputScript.h"
+#include "services/Platform.h"
+#include "services/ScriptPlayer.h"
+#include "shell/CommandLine.h"
+#include "shell/Game.h"
+
+#ifndef BRODLIN_CONTENT_DIR
+#define BRODLIN_CONTENT_DIR "content"
+#endif
+#ifndef BRODLIN_VERSION
+#define BRODLIN_VERSION "0"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+int usageError(const std::string& message) {
+    std::cerr << "brodlin: " << message << "\n" << TCommandLine::usage();
+    return 2;
+}
+
+// The content installed beside the executable wins over the source tree's.
+fs::path findContentDir(const TCommandLine& line) {
+    if (line.contentDir) return fs::absolute(*line.contentDir);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "content")) return exe.parent_path() / "content";
+    return BRODLIN_CONTENT_DIR;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto line = TCommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) return usageError(error);
+    if (line->help) {
+        std::cout << TCommandLine::usage();
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "Brodlin " << BRODLIN_VERSION << "\n";
+        return 0;
+    }
+
+    const std::string launchDir = fs::current_path().string();
+    if (line->scriptPath) {
+        auto text = svc::loadBytes(*line->scriptPath);
+        if (!text) return usageError("cannot read the script " + *line->scriptPath);
+        auto script = svc::TInputScript::parse(*text, error);
+        if (!script) return usageError(error);
+        svc::setInputScript(std::move(*script));
+        svc::setScriptBaseDir(launchDir);
+    }
+    svc::setFrameLimit(line->frames);
+
+    runSettings.seed = line->seed;
+    runSettings.fullScreen = line->fullScreen;
+    if (line->dataDir) runSettings.dataDir = fs::absolute(*line->dataDir).string();
+
+    fs::path content = findContentDir(*line);
+    if (!svc::changeDir(content.string())) {
+        std::cerr << "brodlin: the content folder " << content.string() << " cannot be opened\n";
+        return 1;
+    }
+
+    svc::TPlatformConfig config;
+    config.headless = line->headless;
+    if (!svc::initPlatform(config)) {
+        std::cerr << "brodlin: the window system could not be started\n";
+        return 1;
+    }
+    installMessageBoxFatalHandler();
+    if (line->fixedStep) svc::setClockMode(svc::ClockMode::FixedStep);
+    guiReloadKeys = 1;
+
+    setupGame();
+    startGame();
+    shutdownGame();
+    svc::shutdownPlatform();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "shell/CommandLine.h"
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto line = TCommandLine::parse({"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen",
+                                     "--headless", "--fixed-step", "--script", "s.txt", "--frames", "300"},
+                                    error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->contentDir, "c");
+    EXPECT_EQ(line->dataDir, "d");
+    EXPECT_EQ(line->seed, 42u);
+    EXPECT_EQ(line->fullScreen, true);
+    EXPECT_TRUE(line->headless);
+    EXPECT_TRUE(line->fixedStep);
+    EXPECT_EQ(line->scriptPath, "s.txt");
+    EXPECT_EQ(line->frames, 300);
+}
+
+TEST(CommandLine, DefaultsLeaveEverythingToTheGame) {
+    std::string error;
+    auto line = TCommandLine::parse({}, error);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->fullScreen.has_value());
+    EXPECT_FALSE(line->seed.has_value());
+    EXPECT_FALSE(line->headless);
+    EXPECT_EQ(line->frames, 0);
+}
+
+TEST(CommandLine, LastWindowChoiceWins) {
+    std::string error;
+    auto line = TCommandLine::parse({"--fullscreen", "--window"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fullScreen, false);
+}
+
+TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--seed", "x1"}, "--seed needs a whole number, not \"x1\""},
+        {{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
+        {{"--frames", "0"}, "--frames needs a positive whole number, not \"0\""},
+        {{"--frames", "12abc"}, "--frames needs a positive whole number, not \"12abc\""},
+        {{"--script"}, "option --script needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TCommandLine::parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "services/Clock.h"
+#include "services/Graphics.h"
+#include "services/Platform.h"
+#include "shell/Control.h"
+#include "shell/Game.h"
+#include "shell/Screens.h"
+#include "shell/StandIns.h"
+
+namespace {
+// The navigation runs real screens, headless, on the fixed-step clock.
+class ControlTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        svc::TPlatformConfig config;
+        config.headless = true;
+        ASSERT_TRUE(svc::initPlatform(config));
+        ASSERT_TRUE(svc::openGraphics(1024, 768, 0, 60));
+        svc::setClockMode(svc::ClockMode::FixedStep);
+    }
+    static void TearDownTestSuite() {
+        svc::setClockMode(svc::ClockMode::Real);
+        svc::shutdownPlatform();
+    }
+    void SetUp() override {
+        resetScreens();
+        resetStandIns();
+        where = "";
+        // Screens that would wait for the player leave on their own here.
+        screens().mainMenu.waitForPlayer = false;
+        for (TPlaceholderScreen* s : all()) s->showFrames = 5;
+    }
+    static std::vector<TPlaceholderScreen*> all() {
+        TScreens& s = screens();
+        return {&s.mainMenu, &s.mainGame,      &s.tabele, &s.editor,    &s.fazaPucharowa, &s.loseGame,
+                &s.pucharowaLose, &s.winCup, &s.moreGames, &s.matchEndInfo};
+    }
+};
+}  // namespace
+
+TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
+    TScreens& s = screens();
+    EXPECT_EQ(Control::step("tabele"), "MAIN-MENU");
+    EXPECT_EQ(s.tabele.visits, 1);
+    EXPECT_EQ(Control::step("Editor"), "MAIN-MENU");
+    EXPECT_EQ(s.editor.visits, 1);
+    EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
+    EXPECT_EQ(s.fazaPucharowa.visits, 1);
+    Control::step("main-game");
+    EXPECT_EQ(s.mainGame.visits, 1);
+    Control::step("WIN-ALL");
+    EXPECT_EQ(s.winCup.visits, 1);
+}
+
+TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
+    screens().moreGames.result = "EDITOR";
+    EXPECT_EQ(Control::step("more"), "MAIN-MENU");
+    EXPECT_EQ(screens().moreGames.visits, 1);
+    EXPECT_EQ(screens().editor.visits, 0);
+}
+
+TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
+    screens().tabele.result = "more";
+    where = "tabele";
+    Control::mainLoop();
+    EXPECT_EQ(where, "END");
+    EXPECT_EQ(screens().tabele.visits, 1);
+    EXPECT_EQ(screens().moreGames.visits, 1);
+    EXPECT_EQ(screens().mainMenu.visits, 1);
+    // TABELE, MORE and MAIN-MENU ran; END saves nothing.
+    EXPECT_EQ(profileManager().saves, 3);
+}
+
+TEST_F(ControlTest, AScreenLeavesThroughBlack) {
+    TPlaceholderScreen& tabele = screens().tabele;
+    Control::step("TABELE");
+    EXPECT_FLOAT_EQ(tabele.fade, 1.0f);
+    EXPECT_FLOAT_EQ(tabele.dFade, 1.0f);
+    EXPECT_EQ(tabele.wynik, "MAIN-MENU");
+}
+
+TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
+    TProfile& profile = profileManager().profile;
+    TMainGame& game = screens().mainGame;
+    struct Case {
+        int levels, levelId, matchEndVisits;
+    };
+    for (Case c : {Case{3, 2, 0}, Case{3, 3, 1}}) {
+        resetScreens();
+        screens().matchEndInfo.showFrames = 5;
+        profile.meczLevels = c.levels;
+        profile.levelId = c.levelId;
+        game.pass = game.dPass = 2;
+        game.seqCombo = 4;
+        EXPECT_EQ(Control::step("get-next-level"), "MAIN-MENU");
+        EXPECT_EQ(screens().matchEndInfo.visits, c.matchEndVisits) << c.levelId << " of " << c.levels;
+        EXPECT_EQ(screens().mainGame.pass, 0);
+        EXPECT_EQ(screens().mainGame.dPass, 0);
+        EXPECT_EQ(screens().mainGame.seqCombo, 0);
+    }
+}
+
+TEST_F(ControlTest, ResumeKeepsTheLevelTheMatchScreenAlreadyHolds) {
+    TProfile& profile = profileManager().profile;
+    profile.questLevel = 7;
+    screens().mainGame.level = 7;
+    EXPECT_EQ(Control::RESUME_Quest(), "MAIN-GAME");
+    EXPECT_EQ(screens().mainGame.level, 7);
+    profile.questLevel = 8;
+    Control::RESUME_Quest();
+    EXPECT_EQ(screens().mainGame.level, 8);
+    EXPECT_EQ(gameType, "QUEST");
+}
+
+TEST_F(ControlTest, QuestActionsGiveTheirCommands) {
+    EXPECT_EQ(Control::step("new-quest"), "TABELE");
+    EXPECT_EQ(Control::step("restart-level"), "MAIN-GAME");
+    EXPECT_EQ(Control::step("start-new-world-cup"), "TABELE");
+    EXPECT_EQ(Control::step("end"), "END");
+}
+
+TEST_F(ControlTest, PlayerIsPlayingOnlyOnTheMatchScreen) {
+    where = "main-game";
+    EXPECT_EQ(Control::isPlayerPlayingLevel(), 1);
+    where = "TABELE";
+    EXPECT_EQ(Control::isPlayerPlayingLevel(), 0);
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "services/Clock.h"
+#include "shell/DeltaTime.h"
+#include "shell/Ekran.h"
+
+namespace {
+class DeltaTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        svc::setClockMode(svc::ClockMode::Manual);
+        svc::setManualTime(10000);
+    }
+    void TearDown() override { svc::setClockMode(svc::ClockMode::Real); }
+};
+}  // namespace
+
+TEST_F(DeltaTimeTest, DeltaIsFrameLengthInSixtiethsOfASecond) {
+    struct Case {
+        int frameMs;
+        float delta;
+    };
+    for (Case c : {Case{50, 3.0f}, Case{16, 0.96f}, Case{1000 / 60, 0.96f}, Case{0, 0.0f}}) {
+        TDeltaTime clock(60.0f);
+        clock.Update();
+        svc::advanceManualTime(c.frameMs);
+        clock.Update();
+        EXPECT_NEAR(clock.CurrDelta(), c.delta, 1e-4) << c.frameMs << " ms";
+    }
+}
+
+TEST_F(DeltaTimeTest, FpsCountsTheFramesOfThePreviousWholeSecond) {
+    TDeltaTime clock(60.0f);
+    for (int i = 0; i < 30; i++) {
+        clock.Update();
+        EXPECT_EQ(clock.FPS(), 0) << "frame " << i << " is still in the first second";
+        svc::advanceManualTime(20);
+    }
+    // 50 frames of 20 ms fill the first second; the next one closes it.
+    for (int i = 0; i < 25; i++) {
+        clock.Update();
+        svc::advanceManualTime(20);
+    }
+    EXPECT_EQ(clock.FPS(), 50);
+}
+
+TEST_F(DeltaTimeTest, SetFpsChangesTheNominalFrame) {
+    TDeltaTime clock(60.0f);
+    clock.SetFPS(30.0f);
+    clock.Update();
+    svc::advanceManualTime(100);
+    clock.Update();
+    EXPECT_NEAR(clock.CurrDelta(), 3.0f, 1e-4);
+}
+
+TEST_F(DeltaTimeTest, ClocksRegisterAndLeaveTheClassList) {
+    std::size_t before = TDeltaTime::all().size();
+    {
+        TDeltaTime clock;
+        EXPECT_EQ(TDeltaTime::all().size(), before + 1);
+        EXPECT_EQ(TDeltaTime::all().back(), &clock);
+    }
+    EXPECT_EQ(TDeltaTime::all().size(), before);
+}
+
+TEST(Ramp, MovesTowardTheTargetAndStopsExactlyOnIt) {
+    struct Case {
+        float value, target, step, delta, expected;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 0.05f, 1.0f, 0.05f},   // one ordinary frame up
+        {1.0f, 0.0f, 0.05f, 2.0f, 0.9f},    // a double-length frame down
+        {0.98f, 1.0f, 0.05f, 1.0f, 1.0f},   // would pass the target: stops on it
+        {0.02f, 0.0f, 0.05f, 1.0f, 0.0f},   // the same from above
+        {0.5f, 0.5f, 0.05f, 1.0f, 0.5f},    // already there
+        {0.0f, 1.0f, 0.05f, 100.0f, 1.0f},  // a huge frame
+    };
+    for (const Case& c : cases) {
+        float v = c.value;
+        stepRamp(v, c.target, c.step, c.delta);
+        EXPECT_FLOAT_EQ(v, c.expected) << c.value << " -> " << c.target;
+    }
+}
+
+TEST(Ramp, FullFadeTakesTwentyFramesAtDefaultSpeed) {
+    TEkran screen;
+    screen.fade = 0.0f;
+    screen.dFade = 1.0f;
+    int frames = 0;
+    while (screen.fade != 1.0f && frames < 100) {
+        stepRamp(screen.fade, screen.dFade, screen.fSpeed, 1.0f);
+        frames++;
+    }
+    EXPECT_GE(frames, 20);
+    EXPECT_LE(frames, 21);  // float steps of 0.05 may need one more
+}

@@ -1,0 +1,155 @@
+// Runs the real game headless with a script: through the loading screen and
+// the navigation loop to "END", with screenshots along the way.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "services/Graphics.h"
+#include "services/Image.h"
+#include "services/Platform.h"
+#include "shell/LoadingScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult runGame(const std::string& args) {
+    std::string command = std::string(BRODLIN_EXE) + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Pixels of a PNG or JPEG as ARGB, through the game's own image loading.
+svc::TPixmap pixelsOf(const std::string& path) {
+    svc::TImagePtr image = svc::loadImage(path, 0);
+    if (!image) return {};
+    svc::TPixmap* pixels = svc::lockImage(image, 0);
+    svc::TPixmap copy = pixels ? *pixels : svc::TPixmap{};
+    svc::unlockImage(image, 0);
+    return copy;
+}
+
+int channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+
+// The dot image composited over the backdrop with alpha blending.
+uint32_t over(uint32_t src, uint32_t dst) {
+    float a = float(channel(src, 24)) / 255.0f;
+    uint32_t out = 0xFF000000;
+    for (int shift : {16, 8, 0}) {
+        float c = float(channel(src, shift)) * a + float(channel(dst, shift)) * (1 - a);
+        out |= uint32_t(c + 0.5f) << shift;
+    }
+    return out;
+}
+
+// Sum of absolute differences between the shot and the dot drawn centred at (cx, cy).
+long difference(const svc::TPixmap& shot, const svc::TPixmap& back, const svc::TPixmap& dot, int cx, int cy) {
+    long sum = 0;
+    for (int y = 0; y < dot.height; y++) {
+        for (int x = 0; x < dot.width; x++) {
+            int sx = cx - dot.width / 2 + x, sy = cy - dot.height / 2 + y;
+            if (!shot.inside(sx, sy)) continue;
+            uint32_t expected = over(dot.at(x, y), back.at(sx, sy));
+            for (int shift : {16, 8, 0})
+                sum += std::abs(channel(shot.at(sx, sy), shift) - channel(expected, shift));
+        }
+    }
+    return sum;
+}
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("brodlin-run-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    std::string common() {
+        return "--headless --fixed-step --seed 7 --content " + std::string(BRODLIN_CONTENT_DIR) +
+               " --data-dir " + (dir / "data").string();
+    }
+    fs::path dir;
+};
+}  // namespace
+
+TEST_F(GameRunTest, LoadsThenLeavesTheMainMenuThroughEnd) {
+    // Frame 1 draws the empty row; each of the five loading parts adds a
+    // finished dot, so frame 6 shows all five.
+    std::string script = write("run.txt",
+                               "# loading finished\n"
+                               "6 screenshot " + (dir / "loading.png").string() + "\n"
+                               "60 screenshot " + (dir / "menu.png").string() + "\n"
+                               "70 click 512 384\n");
+    RunResult run = runGame(common() + " --script " + script + " --frames 400");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("WHERE : END"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_directory(dir / "data" / "Profiles"));
+    ASSERT_TRUE(fs::exists(dir / "loading.png"));
+    ASSERT_TRUE(fs::exists(dir / "menu.png"));
+
+    svc::TPlatformConfig config;
+    config.headless = true;
+    ASSERT_TRUE(svc::initPlatform(config));
+    ASSERT_TRUE(svc::openGraphics(1024, 768, 0, 60));
+    const std::string content = BRODLIN_CONTENT_DIR;
+    svc::TPixmap shot = pixelsOf((dir / "loading.png").string());
+    svc::TPixmap back = pixelsOf(content + "/gfx/gui/loading/back.jpg");
+    svc::TPixmap finished = pixelsOf(content + "/gfx/gui/loading/true.png");
+    svc::TPixmap unfinished = pixelsOf(content + "/gfx/gui/loading/false.png");
+    ASSERT_EQ(shot.width, 1024);
+    ASSERT_EQ(shot.height, 768);
+    ASSERT_GT(finished.width, 0);
+    for (int i = 1; i <= 5; i++) {
+        int x = 0, y = 0;
+        TLoadingScreen::dotPosition(i, unfinished.width, 5, x, y);
+        long toFinished = difference(shot, back, finished, x, y);
+        long toUnfinished = difference(shot, back, unfinished, x, y);
+        EXPECT_LT(toFinished, toUnfinished) << "dot " << i << " at " << x << "," << y;
+    }
+    svc::shutdownPlatform();
+}
+
+TEST_F(GameRunTest, CloseRequestEndsTheRun) {
+    RunResult run = runGame(common() + " --frames 30");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("WHERE : END"), std::string::npos) << "closed before the menu ended";
+}
+
+TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--no-such-option", "unknown option: --no-such-option"},
+        {"--script " + (dir / "missing.txt").string(), "cannot read the script"},
+        {"--script " + write("bad.txt", "5 jump 3\n"), "script line 1"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = runGame(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: brodlin"), std::string::npos) << run.output;
+    }
+}
