@@ -1,0 +1,12 @@
+#include "datafiles/Teksty.h"
+
+#include "datafiles/TxtFile.h"
+
+std::string popupNameText;
+std::string popupDeleteText;
+
+void Teksty::setup() {
+    TTxtFile popup = loadTxtFile("txt/popup.txt");
+    popupNameText = txtLine(popup, 1);
+    popupDeleteText = txtLine(popup, 3);
+}
