@@ -3,7 +3,7 @@
 A floodlit night stadium: the far stand and its roof, two light towers, a striped
 pitch in perspective with its white lines, the title on top and "Loading..." near the
 bottom. The band around y = 691 is kept plain (a dark pill) because the game draws its
-five progress dots there, centred on x = 512, 50 px apart.
+five progress dots there: centred on x = 512, with 50 px of space between two dots.
 """
 
 import math
@@ -11,12 +11,14 @@ import random
 
 from PIL import Image, ImageChops, ImageFilter
 
+import card_art
 import common as c
+import loading_dots
 
 W, H = 1024, 768
 HORIZON = 318  # screen y of the far touchline
 DOTS_Y = 691
-DOTS_X = [512 + 50 * i for i in range(-2, 3)]
+DOTS_X = [512 + (loading_dots.SIZE + 50) * i for i in range(-2, 3)]
 
 PITCH_LEN, PITCH_WID = 105.0, 68.0
 RUN_OFF = -3.5  # grass behind the far touchline, up to the hoardings
@@ -99,14 +101,15 @@ def _markings(ctx):
     ctx.fill()
 
 
-def pitch_layer():
+def pitch_layer(rng):
     surface, ctx = c.new_canvas(W, H)
     _grass(ctx)
     ctx.set_source_rgba(*c.rgb01(c.LINE_WHITE, 0.92))
     _markings(ctx)
     pitch = c.to_image(surface)
     # Fine grain so the grass is not flat plastic.
-    noise = Image.effect_noise((W, H), 22).convert("RGB")
+    noise = Image.frombytes("L", (W, H), rng.randbytes(W * H)).point(lambda v: 128 + (v - 128) * 3 // 10)
+    noise = noise.convert("RGB")
     grain = ImageChops.soft_light(pitch.convert("RGB"), noise)
     grained = Image.blend(pitch.convert("RGB"), grain, 0.55).convert("RGBA")
     grained.putalpha(pitch.getchannel("A"))
@@ -260,64 +263,7 @@ def beams():
 
 # --- cards and ball in the centre circle ---------------------------------------
 
-CARD_W, CARD_H = 300, 420  # texture size in pixels
 CARD_SIZE = (8.4, 11.8)  # size of a card lying on the grass, in pitch metres
-
-
-def card_back():
-    surface, ctx = c.new_canvas(CARD_W, CARD_H)
-    c.rounded_rect(ctx, 0, 0, CARD_W, CARD_H, 26)
-    grad = c.cairo.LinearGradient(0, 0, CARD_W, CARD_H)
-    grad.add_color_stop_rgb(0, *c.rgb01(c.NAVY_LIGHT))
-    grad.add_color_stop_rgb(1, *c.rgb01(c.NAVY_DEEP))
-    ctx.set_source(grad)
-    ctx.fill()
-    # Pitch-stripe pattern inside a gold frame.
-    c.rounded_rect(ctx, 22, 22, CARD_W - 44, CARD_H - 44, 14)
-    ctx.save()
-    ctx.clip_preserve()
-    for i in range(0, CARD_W, 32):
-        ctx.rectangle(i, 0, 16, CARD_H)
-    ctx.set_source_rgba(1, 1, 1, 0.05)
-    ctx.fill()
-    ctx.restore()
-    ctx.set_line_width(6)
-    ctx.set_source_rgb(*c.rgb01(c.GOLD))
-    ctx.stroke()
-    ctx.arc(CARD_W / 2, CARD_H / 2, 78, 0, 2 * math.pi)
-    ctx.set_source_rgb(*c.rgb01(c.GOLD))
-    ctx.set_line_width(8)
-    ctx.stroke()
-    back = c.to_image(surface)
-    ball = c.football(130, turn=(0.2, -0.3, 0.4), supersample=3, ambient=0.6)
-    c.paste_centered(back, ball, CARD_W / 2, CARD_H / 2)
-    return back
-
-
-def card_face(rank):
-    surface, ctx = c.new_canvas(CARD_W, CARD_H)
-    c.rounded_rect(ctx, 0, 0, CARD_W, CARD_H, 26)
-    ctx.set_source_rgb(*c.rgb01((252, 250, 242)))
-    ctx.fill()
-    c.rounded_rect(ctx, 16, 16, CARD_W - 32, CARD_H - 32, 14)
-    ctx.set_line_width(4)
-    ctx.set_source_rgb(*c.rgb01(c.GOLD))
-    ctx.stroke()
-    ctx.arc(CARD_W / 2, CARD_H / 2, 84, 0, 2 * math.pi)
-    ctx.set_source_rgb(*c.rgb01(c.PITCH_LIGHT))
-    ctx.fill()
-    ctx.arc(CARD_W / 2, CARD_H / 2, 84, 0, 2 * math.pi)
-    ctx.set_line_width(7)
-    ctx.set_source_rgb(*c.rgb01(c.GOLD))
-    ctx.stroke()
-    face = c.to_image(surface)
-    ball = c.football(124, turn=(0.6, -0.2, 0.1), supersample=3, ambient=0.6)
-    c.paste_centered(face, ball, CARD_W / 2, CARD_H / 2)
-    index = c.text_mask(rank, c.font(c.FONT_DISPLAY, 76))
-    face.alpha_composite(c.fill_mask(index, c.NAVY), (36, 34))
-    flipped = index.rotate(180)
-    face.alpha_composite(c.fill_mask(flipped, c.NAVY), (CARD_W - 36 - flipped.width, CARD_H - 34 - flipped.height))
-    return face
 
 
 def _lay_card(base, texture, cu, cv, angle, scale=2):
@@ -327,7 +273,7 @@ def _lay_card(base, texture, cu, cv, angle, scale=2):
     corners = [(-half_w, -half_h), (half_w, -half_h), (half_w, half_h), (-half_w, half_h)]
     pitch_pts = [(cu + x * ca - y * sa, cv + x * sa + y * ca) for x, y in corners]
     screen = [tuple(scale * p for p in PROJECT(u, v)) for u, v in pitch_pts]
-    tex_pts = [(0, 0), (CARD_W, 0), (CARD_W, CARD_H), (0, CARD_H)]
+    tex_pts = [(0, 0), (card_art.CARD_W, 0), (card_art.CARD_W, card_art.CARD_H), (0, card_art.CARD_H)]
     to_texture = c.homography(screen, tex_pts)
     big = texture.transform((W * scale, H * scale), Image.PERSPECTIVE, to_texture.coeffs, Image.BICUBIC)
     card = big.resize((W, H), Image.LANCZOS)
@@ -340,8 +286,8 @@ def _lay_card(base, texture, cu, cv, angle, scale=2):
 def centre_cards(base):
     """A fanned hand of three cards in the centre circle."""
     pivot_u, pivot_v = PITCH_LEN / 2, PITCH_WID / 2 + 9.0
-    back = card_back()
-    for angle, texture in ((-0.48, back), (0.48, back), (0.0, card_face("A"))):
+    back = card_art.card_back()
+    for angle, texture in ((-0.48, back), (0.48, back), (0.0, card_art.card_face("A"))):
         # Each card turns about a point below its centre, like a hand of cards.
         cu = pivot_u + 9.5 * math.sin(angle)
         cv = pivot_v - 9.5 * math.cos(angle)
@@ -450,7 +396,7 @@ def main():
     rng = random.Random(1905)
     image = sky()
     image.alpha_composite(stand_layer(rng))
-    image.alpha_composite(light_pitch(pitch_layer()))
+    image.alpha_composite(light_pitch(pitch_layer(rng)))
     image.alpha_composite(hoardings())
     centre_cards(image)
     centre_ball(image)

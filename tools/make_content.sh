@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Rebuilds the whole content tree from the generators in tools/ (see tools/README.md).
+# Runs with Debian's Python, which has Pillow and pycairo from apt.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PY=/usr/bin/python3
+PACKAGES=(python3-pil python3-cairo)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Fonts first: the image generators draw their text with them.
+./fonts.sh
+
+# Image generators, in order; add new ones to this list.
+GFX=(
+  point
+  loading_dots
+  loading_back
+  icon
+)
+for g in "${GFX[@]}"; do
+  (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
+done
+
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
+
+echo "content: done"
