@@ -215,9 +215,7 @@ def floodlights():
     lamps_surface, ctx = c.new_canvas(W, H)
     for cx in (92, W - 92):
         cy = 62
-        ctx.set_source_rgb(*c.rgb01((18, 22, 36)))
-        ctx.rectangle(cx - 3, cy + 20, 6, 40)
-        ctx.fill()
+        _mast(ctx, cx, cy + 20, 112)
         c.rounded_rect(ctx, cx - 52, cy - 22, 104, 44, 6)
         ctx.set_source_rgb(*c.rgb01((30, 34, 48)))
         ctx.fill()
@@ -232,6 +230,30 @@ def floodlights():
         core = c.radial_alpha((W, H), cx, cy, 110, 80, power=1.6)
         glow.alpha_composite(c.fill_mask(core, c.FLOODLIGHT))
     return glow, c.to_image(lamps_surface)
+
+
+def _mast(ctx, cx, top, bottom):
+    """A lattice mast from the lamp head down to the roof, tapering towards the head."""
+    ctx.set_source_rgb(*c.rgb01((24, 28, 44)))
+    ctx.set_line_width(2)
+    half_top, half_bottom = 5, 9
+    ctx.move_to(cx - half_top, top)
+    ctx.line_to(cx - half_bottom, bottom)
+    ctx.move_to(cx + half_top, top)
+    ctx.line_to(cx + half_bottom, bottom)
+    ctx.stroke()
+    ctx.set_line_width(1.2)
+    steps = 4
+    for i in range(steps):
+        y0 = top + (bottom - top) * i / steps
+        y1 = top + (bottom - top) * (i + 1) / steps
+        h0 = half_top + (half_bottom - half_top) * i / steps
+        h1 = half_top + (half_bottom - half_top) * (i + 1) / steps
+        ctx.move_to(cx - h0, y0)
+        ctx.line_to(cx + h1, y1)
+        ctx.move_to(cx + h0, y0)
+        ctx.line_to(cx - h1, y1)
+    ctx.stroke()
 
 
 def _bloom(lamps):
