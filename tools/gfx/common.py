@@ -291,8 +291,8 @@ def football(size, style="solid", patch=INK, leather=(255, 255, 255), seam=None,
                 base = seam
             lambert = max(0.0, nx * light[0] + ny * light[1] + nz * light[2])
             shade = ambient + (1 - ambient) * lambert
-            spec = max(0.0, lambert) ** 24 * (0.55 if best_pent else 0.35)
-            color = tuple(min(255, int(c * shade + 255 * spec)) for c in base)
+            highlight = max(0.0, lambert) ** 24 * (0.55 if best_pent else 0.35)
+            color = tuple(min(255, int(c * shade + 255 * highlight)) for c in base)
             px[x, y] = color + (255,)
     return img.resize((size, size), Image.LANCZOS)
 
