@@ -40,7 +40,7 @@ bool parseNumber(std::string_view word, T& value) {
 }
 
 // Parses one line that is not blank or a comment. Its events go to the
-// script's frames; a problem is described in error.
+// script's frames; a problem is left in error().
 class TLineParser {
 public:
     TLineParser(std::string_view line, std::map<int, std::vector<TScriptEvent>>& frames)
