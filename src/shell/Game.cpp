@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "datafiles/TxtFile.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr int KEY_F4 = 115;
 constexpr int KEY_LEFT_ALT = 164;
 int storedVirtualFlags = 0;
+
+// The game's millisecond counter starts near 0 at every launch, so seeding
+// with it would deal the same game every time; the wall clock differs.
+unsigned clockSeed() {
+    using namespace std::chrono;
+    return unsigned(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
 
 std::string envOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -70,7 +78,7 @@ int setupGame() {
         svc::messageBox("No graphics mode could be opened.", true);
         svc::endProgram(1);
     }
-    svc::seedRnd(runSettings.seed ? *runSettings.seed : unsigned(svc::milliSecs()));
+    svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
     bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);

@@ -53,7 +53,8 @@ int TPlaceholderScreen::draw() {
     svc::drawText(name, x, float(384 - svc::textHeight(name) / 2 - 10));
 
     svc::setImageFont(nullptr);
-    std::string hint = waitForPlayer ? "Press Escape or click to continue" : "Coming soon";
+    std::string hint = !waitForPlayer ? "Coming soon" : result == "END" ? "Press Escape or click to quit"
+                                                                        : "Press Escape or click to continue";
     svc::setColour(200, 230, 205);
     svc::drawText(hint, float(512 - svc::textWidth(hint) / 2), 440);
     svc::setColour(255, 255, 255);
