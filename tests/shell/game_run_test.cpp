@@ -137,6 +137,26 @@ TEST_F(GameRunTest, CloseRequestEndsTheRun) {
     EXPECT_EQ(run.output.find("WHERE : END"), std::string::npos) << "closed before the menu ended";
 }
 
+TEST_F(GameRunTest, LeftAltWithF4EndsAtOnceButF4AloneDoesNot) {
+    struct Case {
+        std::string keys;
+        bool endsEarly;
+    };
+    const Case cases[] = {
+        {"30 keydown 164\n31 key 115\n", true},
+        {"31 key 115\n", false},
+        {"30 keydown 18\n31 key 115\n", false},  // Alt alone does not count as the left one
+    };
+    for (const Case& c : cases) {
+        fs::path later = dir / "later.png";
+        fs::remove(later);
+        std::string script = write("keys.txt", c.keys + "50 screenshot " + later.string() + "\n");
+        RunResult run = runGame(common() + " --script " + script + " --frames 60");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(fs::exists(later), !c.endsEarly) << c.keys;
+    }
+}
+
 TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
     struct Case {
         std::string args, message;
