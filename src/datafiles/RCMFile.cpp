@@ -1,5 +1,6 @@
 #include "datafiles/RCMFile.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -17,11 +18,8 @@ std::string formatFloat(float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%#.9g", static_cast<double>(value));
     std::string text = buffer;
-    const char* point = std::localeconv()->decimal_point;
-    if (point && point[0] != '.' && point[0] != '\0') {
-        std::size_t at = text.find(point);
-        if (at != std::string::npos) text.replace(at, std::string_view(point).size(), ".");
-    }
+    char point = std::localeconv()->decimal_point[0];
+    if (point != '.') std::replace(text.begin(), text.end(), point, '.');
     return text;
 }
 
@@ -415,10 +413,15 @@ TRCMGroup TRCMFile::readAll(std::string_view text, std::string_view name) {
 
 TRCMEntry TRCMFile::readEntry(std::string_view line) {
     TRCMEntry entry;
-    std::vector<std::string> parts = splitTokens(line, "=");
-    if (!parts.empty()) entry._id = trimBlanks(parts[0]);
-    // A line with nothing after "=" holds one empty value.
-    std::string_view values = parts.size() > 1 ? std::string_view(parts[1]) : std::string_view();
+    // The key before the first "=", the value part up to a second "=" (the
+    // rest is ignored); a line with nothing after "=" holds one empty value.
+    std::size_t equals = line.find('=');
+    entry._id = trimBlanks(line.substr(0, equals));
+    std::string_view values;
+    if (equals != std::string_view::npos) {
+        values = line.substr(equals + 1);
+        values = values.substr(0, values.find('='));
+    }
     entry._type = startsLikeNumber(values) ? RCM_NUMBER : RCM_TEXT;
     entry._value = splitValues(values);
     if (entry._type == RCM_TEXT) {
