@@ -101,8 +101,6 @@ auto findEntry(Group& parent, std::string_view name) -> decltype(parent._listaWp
 
 }  // namespace
 
-// ---- TRCMEntry
-
 std::string TRCMEntry::toTxt() const {
     std::string line = _id + " = ";
     for (std::size_t i = 0; i < _value.size(); ++i) {
@@ -128,8 +126,6 @@ void TRCMEntry::setValue(std::string_view value, int pos) {
 std::vector<std::string> TRCMEntry::createArray(int length) {
     return std::vector<std::string>(static_cast<std::size_t>(std::max(length, 0)));
 }
-
-// ---- TRCMGroup
 
 TRCMGroup::~TRCMGroup() {
     _releaseChildren();
@@ -248,8 +244,6 @@ void TRCMGroup::showGroup(std::string_view indent) const {
         },
         [&](const TRCMGroup&, std::size_t depth) { svc::debugLog(indentFor(depth) + "}"); });
 }
-
-// ---- TRCMFile
 
 void TRCMFile::Load(std::string_view path) {
     _path = path;
