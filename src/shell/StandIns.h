@@ -18,6 +18,7 @@ public:
     int setup() { return 0; }
     int update() { return 0; }
     int pauseSounds() { return 0; }
+    int click() { return 0; }  // the GUI's click sound
     int resumeSounds() { return 0; }
 };
 
