@@ -27,11 +27,20 @@ GFX=(
   loading_dots
   loading_back
   icon
+  card_faces
+  card_backs
+  card_icons
+  cursors
+  table_backs
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
 done
 
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
+
+# Data files: the card catalogue (names the images above) and the sample levels.
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/card_catalogue.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
 
 echo "content: done"
