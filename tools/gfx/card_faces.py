@@ -265,9 +265,6 @@ def _rank_index(big, suit, rank):
     squeeze = 0.74 if rank == "10" else 1.0
     tracking = -1 if rank == "10" else 0
     text = s.text_layer(rank, RANK_CAP, colour, squeeze=squeeze, tracking=tracking)
-    # A thin paper-coloured halo keeps the index clean where it meets the watermark.
-    halo = c.fill_mask(c.dilate(c.pad(text.getchannel("A"), 8), 4), s.PAPER)
-    s.paste_big(big, halo, RANK_X - 2, RANK_TOP - 2, anchor="topleft")
     s.paste_big(big, text, RANK_X, RANK_TOP, anchor="topleft")
 
 

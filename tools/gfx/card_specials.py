@@ -100,7 +100,10 @@ def _burst(ctx, cx, cy, rays, inner, outer, colour, alpha):
         ctx.line_to(cx + outer * math.cos(a - half), cy + outer * math.sin(a - half))
         ctx.line_to(cx + outer * math.cos(a + half), cy + outer * math.sin(a + half))
         ctx.close_path()
-    ctx.set_source_rgba(*c.rgb01(colour, alpha))
+    rays = cairo.RadialGradient(cx, cy, inner, cx, cy, outer)
+    rays.add_color_stop_rgba(0, *c.rgb01(colour, alpha))
+    rays.add_color_stop_rgba(1, *c.rgb01(colour, 0.0))
+    ctx.set_source(rays)
     ctx.fill()
 
 
@@ -118,7 +121,7 @@ def wild_shot():
     surface, ctx = s.cell_canvas()
     _fill_body(ctx, (40, 64, 150), (14, 20, 62))
     bx, by = CX + 6, CY - 8
-    _burst(ctx, bx, by, 16, 4, 70, c.GOLD, 0.35)
+    _burst(ctx, bx, by, 18, 4, 72, c.GOLD_LIGHT, 0.75)
     # Speed streaks behind the ball, from the lower left.
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     for k, (off, alpha) in enumerate(((-7, 0.9), (0, 1.0), (7, 0.9))):
