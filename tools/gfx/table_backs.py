@@ -64,6 +64,7 @@ def _band(ctx, project, u0, v0, u1, v1, width):
     length = math.hypot(du, dv)
     nu, nv = -dv / length * width / 2, du / length * width / 2
     _quad(ctx, project, [(u0 + nu, v0 + nv), (u1 + nu, v1 + nv), (u1 - nu, v1 - nv), (u0 - nu, v0 - nv)])
+    ctx.fill()
 
 
 def _ring(ctx, project, cu, cv, radius, a0, a1, width, steps=120):
@@ -72,10 +73,20 @@ def _ring(ctx, project, cu, cv, radius, a0, a1, width, steps=120):
     inner = [(cu + (radius - width / 2) * math.cos(a), cv + (radius - width / 2) * math.sin(a))
              for a in (a1 - (a1 - a0) * i / steps for i in range(steps + 1))]
     _quad(ctx, project, outer + inner)
+    ctx.fill()
+
+
+def _disc(ctx, project, cu, cv, radius, steps=24):
+    _quad(ctx, project, [(cu + radius * math.cos(2 * math.pi * i / steps), cv + radius * math.sin(2 * math.pi * i / steps))
+                         for i in range(steps)])
+    ctx.fill()
 
 
 def _pitch_lines(ctx, project, width, goal_lines=True):
-    """The markings of a full pitch in metres: u along the touchline (0..105), v across (0..68)."""
+    """The markings of a full pitch in metres: u along the touchline (0..105), v across (0..68).
+
+    Every piece is filled on its own, so crossings stay solid; draw them opaque on a
+    layer of their own and lay that on the grass with the alpha wanted (lines_on)."""
     length, breadth = 105.0, 68.0
     mid = breadth / 2
     _band(ctx, project, 0, 0, length, 0, width)
@@ -85,20 +96,29 @@ def _pitch_lines(ctx, project, width, goal_lines=True):
         _band(ctx, project, length, 0, length, breadth, width)
     _band(ctx, project, length / 2, 0, length / 2, breadth, width)
     _ring(ctx, project, length / 2, mid, 9.15, 0, 2 * math.pi, width)
-    _ring(ctx, project, length / 2, mid, 0.15, 0, 2 * math.pi, 0.3)
+    _disc(ctx, project, length / 2, mid, 0.3)
     for goal, inward in ((0.0, 1.0), (length, -1.0)):
         for depth, half in ((16.5, 20.16), (5.5, 9.16)):
             _band(ctx, project, goal, mid - half, goal + inward * depth, mid - half, width)
             _band(ctx, project, goal, mid + half, goal + inward * depth, mid + half, width)
             _band(ctx, project, goal + inward * depth, mid - half, goal + inward * depth, mid + half, width)
         spot = goal + inward * 11
-        _ring(ctx, project, spot, mid, 0.12, 0, 2 * math.pi, 0.24)
+        _disc(ctx, project, spot, mid, 0.22)
         reach = math.acos(5.5 / 9.15)
         centre = 0.0 if inward > 0 else math.pi
         _ring(ctx, project, spot, mid, 9.15, centre - reach, centre + reach, width)
     for cu, cv, a0 in ((0, 0, 0), (length, 0, math.pi / 2), (length, breadth, math.pi),
                        (0, breadth, -math.pi / 2)):
         _ring(ctx, project, cu, cv, 1.0, a0, a0 + math.pi / 2, width, steps=24)
+
+
+def lines_on(ctx, project, width, alpha):
+    """Paint the pitch markings onto ctx, solid white layer at the given alpha."""
+    surface, lines = c.new_canvas(W, H)
+    lines.set_source_rgb(*c.rgb01(c.LINE_WHITE))
+    _pitch_lines(lines, project, width)
+    ctx.set_source_surface(surface, 0, 0)
+    ctx.paint_with_alpha(alpha)
 
 
 def _striped_grass(ctx, project, u_range, v_range, stripe, light, dark, cross=None):
@@ -140,9 +160,7 @@ def pitch_stripes():
         return ox + u * scale, oy + v * scale
 
     _striped_grass(ctx, project, (-20, 130), (-20, 90), 7.0, (32, 106, 54), (25, 90, 45), cross=8.5)
-    ctx.set_source_rgba(*c.rgb01(c.LINE_WHITE, 0.5))
-    _pitch_lines(ctx, project, 0.32)
-    ctx.fill()
+    lines_on(ctx, project, 0.32, 0.5)
     image = c.to_image(surface).convert("RGB")
     image = modulate(image, blotches(rng, low=0.86, high=1.08))
     image = grain(image, rng, 0.6)
@@ -191,9 +209,7 @@ def pitch_corner():
     ctx.set_source_rgb(*c.rgb01((22, 76, 40)))
     ctx.fill()
     _striped_grass(ctx, swapped, (0, 105), (0, 68), 5.25, (34, 110, 56), (27, 94, 47))
-    ctx.set_source_rgba(*c.rgb01(c.LINE_WHITE, 0.62))
-    _pitch_lines(ctx, swapped, 0.22)
-    ctx.fill()
+    lines_on(ctx, swapped, 0.22, 0.62)
     _corner_flag(ctx, *project(0, 0))
     image = c.to_image(surface).convert("RGB")
     # The stand's shadow falls across the far half in a soft diagonal.
@@ -314,9 +330,7 @@ def stadium_dusk():
     # Only the grass in front of the camera: far beyond the near touchline the map folds over.
     _striped_grass(ctx, project, (-14, 119), (-0.6, 72), 105 / 18, (36, 108, 56), (28, 92, 46))
     ctx.restore()
-    ctx.set_source_rgba(*c.rgb01(c.LINE_WHITE, 0.55))
-    _pitch_lines(ctx, project, 0.3)
-    ctx.fill()
+    lines_on(ctx, project, 0.3, 0.55)
     grass = c.to_image(surface)
     image.alpha_composite(grass)
     rgb = image.convert("RGB")
