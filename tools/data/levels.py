@@ -164,7 +164,8 @@ def four_four_two():
             lv.set_number(base, KEY)
     lv.cascade(940, 340, 3, 28, rot=6, wobble=10)
     lv.reserves = [(400, 600)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 2), bonusshuffle=(0, 1), bonusretry=(1, 1), bonusundo=(1, 1))
+    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 2), bonusshuffle=(0, 1), bonusretry=(1, 1),
+                     bonusundo=(1, 1))
     lv.deal(25)
     return lv
 
@@ -180,7 +181,8 @@ def the_stands():
     lv.set_number(len(lv.cards) - 5, KEY)
     lv.set_number(len(lv.cards) - 1, KEY)
     lv.reserves = [(80, 560), (944, 440)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusretry=(0, 1), bonusundo=(1, 1),
+    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusretry=(0, 1),
+                     bonusundo=(1, 1),
                      bonusrestore=(0, 1))
     lv.deal(21)
     return lv
@@ -198,7 +200,8 @@ def goalmouth():
     lv.cascade(500, 500, 3, 12, dx=12, rot=-10, wobble=12)
     lv.set_number(2, KEY)  # under the foot of the left post
     lv.reserves = [(86, 560), (938, 470)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusretry=(1, 1), bonusundo=(1, 2),
+    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusretry=(1, 1),
+                     bonusundo=(1, 2),
                      bonusrestore=(1, 1))
     lv.deal(25)
     return lv

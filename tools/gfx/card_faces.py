@@ -277,8 +277,9 @@ def strip(cells):
 
 def main():
     for suit in s.SUITS:
-        c.save_png(strip([face(suit, r) for r in s.RANKS]), *s.FACES_PATH.format(suit=suit).split("/"))
-        c.save_png(strip([face(suit, r, wild=True) for r in s.RANKS]), *s.WILD_PATH.format(suit=suit).split("/"))
+        for path, wild in ((s.FACES_PATH, False), (s.WILD_PATH, True)):
+            cells = [face(suit, r, wild=wild) for r in s.RANKS]
+            c.save_png(strip(cells), *path.format(suit=suit).split("/"))
     c.save_png(strip(card_specials.all_faces()), *s.SPECIAL_PATH.split("/"))
 
 

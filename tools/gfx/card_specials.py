@@ -124,7 +124,7 @@ def wild_shot():
     _burst(ctx, bx, by, 18, 4, 72, c.GOLD_LIGHT, 0.75)
     # Speed streaks behind the ball, from the lower left.
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    for k, (off, alpha) in enumerate(((-7, 0.9), (0, 1.0), (7, 0.9))):
+    for off, alpha in ((-7, 0.9), (0, 1.0), (7, 0.9)):
         ctx.move_to(bx - 14 + off * 0.7 - 20, by + 14 + off * 0.7 + 20)
         ctx.line_to(bx - 12 + off * 0.7, by + 12 + off * 0.7 - 2)
         ctx.set_line_width(3.0 - abs(off) * 0.12)

@@ -77,8 +77,8 @@ def _ring(ctx, project, cu, cv, radius, a0, a1, width, steps=120):
 
 
 def _disc(ctx, project, cu, cv, radius, steps=24):
-    _quad(ctx, project, [(cu + radius * math.cos(2 * math.pi * i / steps), cv + radius * math.sin(2 * math.pi * i / steps))
-                         for i in range(steps)])
+    angles = [2 * math.pi * i / steps for i in range(steps)]
+    _quad(ctx, project, [(cu + radius * math.cos(a), cv + radius * math.sin(a)) for a in angles])
     ctx.fill()
 
 
@@ -225,7 +225,8 @@ def pitch_corner():
     image = shade(image, shadow, (8, 30, 26), 0.32)
     # Warm low sun on the near grass.
     sun = c.radial_alpha((W, H), 260, 760, 900, 520, power=1.5)
-    image = c.add_light(image.convert("RGBA"), c.fill_mask(sun.point(lambda v: v * 40 // 255), (255, 200, 120)))
+    sun = c.fill_mask(sun.point(lambda v: v * 40 // 255), (255, 200, 120))
+    image = c.add_light(image.convert("RGBA"), sun)
     image = modulate(image, blotches(rng, low=0.9, high=1.08))
     image = grain(image, rng, 0.6)
     return c.vignette(image, strength=0.5)
@@ -337,7 +338,8 @@ def stadium_dusk():
     # Evening light: warm from the low sun over the stand, cooler and darker in front.
     warm = c.radial_alpha((W, H), 640, HORIZON + 40, 700, 300, power=1.4)
     rgb = c.add_light(rgb.convert("RGBA"), c.fill_mask(warm.point(lambda v: v * 45 // 255), (255, 170, 90)))
-    front = c.vertical_gradient((W, H), [(0.0, (0, 0, 0)), (0.4, (0, 0, 0)), (1.0, (255, 255, 255))]).convert("L")
+    front = c.vertical_gradient((W, H), [(0.0, (0, 0, 0)), (0.4, (0, 0, 0)), (1.0, (255, 255, 255))])
+    front = front.convert("L")
     rgb = shade(rgb.convert("RGB"), front, (10, 16, 30), 0.35)
     rgb = grain(rgb, rng, 0.5)
     rgb = c.vignette(rgb, strength=0.55)
