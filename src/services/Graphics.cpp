@@ -1,1 +1,749 @@
-// placeholder
+// The window, the renderer and the drawing state. The game draws into a
+// render-target texture of the virtual size; presentFrame letterboxes it onto
+// the window. Every image, glyph and rectangle is a textured quad; quads
+// that share texture and blend mode are queued and sent in one call.
+#include "Graphics.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "Files.h"
+#include "GraphicsInternal.h"
+#include "Log.h"
+#include "Platform.h"
+#include "ScriptPlayer.h"
+
+namespace svc {
+namespace {
+
+// Plain globals: textures check the generation even during static
+// destruction, so these must outlive every other object.
+SDL_Renderer* g_renderer = nullptr;
+unsigned g_generation = 1;
+
+struct TDrawState {
+    int r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    int blend = BLEND_ALPHA;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation = 0.0f, cosA = 1.0f, sinA = 0.0f;
+    int clearR = 0, clearG = 0, clearB = 0;
+    float originX = 0.0f, originY = 0.0f;
+    SDL_Rect viewport{0, 0, VIRTUAL_WIDTH, VIRTUAL_HEIGHT};
+};
+
+// Quads waiting for one SDL_RenderGeometry call.
+struct TQuadBatch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+struct TGraphics {
+    SDL_Window* window = nullptr;
+    std::string rendererName;
+    int maxTextureW = 0, maxTextureH = 0;
+    int width = 0, height = 0;
+    bool vsync = false;
+    detail::TTexture target;
+    int targetW = 0, targetH = 0;
+    bool targetLinear = true;
+    detail::TTexture white;
+    float virtualW = VIRTUAL_WIDTH, virtualH = VIRTUAL_HEIGHT;
+    int presented = 0;
+    TDrawState state;
+    bool viewportWhole = true;  // no clipping needed
+    TQuadBatch batch;
+};
+
+// Never destroyed: images and fonts held in statics may release their
+// textures after everything else has gone.
+TGraphics& gfx() {
+    static TGraphics* graphics = new TGraphics;
+    return *graphics;
+}
+
+void _logSdlError(std::string_view what) {
+    debugLog(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_BlendMode _sdlBlend(int mode) {
+    switch (mode) {
+        case BLEND_SOLID:
+            return SDL_BLENDMODE_NONE;
+        case BLEND_LIGHT:
+            return SDL_BLENDMODE_ADD;
+        case BLEND_SHADE:
+            return SDL_BLENDMODE_MOD;
+        default:
+            return SDL_BLENDMODE_BLEND;  // masked uses a thresholded texture
+    }
+}
+
+SDL_Color _vertexColour() {
+    const TDrawState& s = gfx().state;
+    float alpha = std::clamp(s.alpha, 0.0f, 1.0f);
+    return SDL_Color{Uint8(std::clamp(s.r, 0, 255)), Uint8(std::clamp(s.g, 0, 255)),
+                     Uint8(std::clamp(s.b, 0, 255)), Uint8(std::lround(alpha * 255.0f))};
+}
+
+struct TClipVertex {
+    float x, y, u, v;
+};
+
+bool _viewportIsWhole() {
+    const TGraphics& g = gfx();
+    const SDL_Rect& v = g.state.viewport;
+    return v.x <= 0 && v.y <= 0 && v.x + v.w >= g.targetW && v.y + v.h >= g.targetH;
+}
+
+// One step of Sutherland-Hodgman: keeps the part of a convex polygon on one
+// side of a vertical (axis 0) or horizontal (axis 1) line.
+int _clipEdge(const TClipVertex* in, int count, TClipVertex* out, int axis, float bound, bool keepAbove) {
+    auto coord = [axis](const TClipVertex& p) { return axis == 0 ? p.x : p.y; };
+    auto inside = [&](const TClipVertex& p) { return keepAbove ? coord(p) >= bound : coord(p) <= bound; };
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const TClipVertex& a = in[i];
+        const TClipVertex& b = in[(i + 1) % count];
+        if (inside(a)) out[kept++] = a;
+        if (inside(a) != inside(b)) {
+            float t = (bound - coord(a)) / (coord(b) - coord(a));
+            out[kept++] = TClipVertex{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                                      a.v + (b.v - a.v) * t};
+        }
+    }
+    return kept;
+}
+
+// Cuts the polygon to the viewport; returns the new vertex count. Clipping
+// happens here rather than with SDL's clip rectangle because SDL's software
+// renderer loses some clipped textured triangles.
+int _clipToViewport(TClipVertex (&polygon)[12], int count) {
+    const SDL_Rect& v = gfx().state.viewport;
+    TClipVertex other[12];
+    count = _clipEdge(polygon, count, other, 0, float(v.x), true);
+    count = _clipEdge(other, count, polygon, 0, float(v.x + v.w), false);
+    count = _clipEdge(polygon, count, other, 1, float(v.y), true);
+    return _clipEdge(other, count, polygon, 1, float(v.y + v.h), false);
+}
+
+bool _insideViewport(const SDL_FPoint (&corners)[4]) {
+    const SDL_Rect& v = gfx().state.viewport;
+    return std::all_of(std::begin(corners), std::end(corners), [&](const SDL_FPoint& p) {
+        return p.x >= v.x && p.y >= v.y && p.x <= v.x + v.w && p.y <= v.y + v.h;
+    });
+}
+
+// Blending an opaque source at full alpha changes nothing, so it is skipped.
+SDL_BlendMode _effectiveBlend(bool opaqueSource) {
+    const TDrawState& s = gfx().state;
+    bool replaces = (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK) && s.alpha >= 1.0f;
+    return opaqueSource && replaces ? SDL_BLENDMODE_NONE : _sdlBlend(s.blend);
+}
+
+// Makes sure the batch draws with this texture and blend mode.
+TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource) {
+    TQuadBatch& batch = gfx().batch;
+    SDL_BlendMode blend = _effectiveBlend(opaqueSource);
+    if (batch.texture != texture || batch.blend != blend) {
+        detail::flushQuads();
+        batch.texture = texture;
+        batch.blend = blend;
+    }
+    return batch;
+}
+
+// Appends one quad (corners in order around the rectangle), cut to the
+// viewport when it reaches outside.
+void _pushQuad(SDL_Texture* texture, bool opaque, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4]) {
+    TGraphics& g = gfx();
+    if (!g_renderer || !texture) return;
+    SDL_Color colour = _vertexColour();
+    if (g.viewportWhole || _insideViewport(corners)) {
+        TQuadBatch& batch = _batchFor(texture, opaque);
+        int first = int(batch.vertices.size());
+        for (int i = 0; i < 4; ++i) batch.vertices.push_back(SDL_Vertex{corners[i], colour, uv[i]});
+        for (int offset : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + offset);
+        return;
+    }
+    TClipVertex polygon[12];
+    for (int i = 0; i < 4; ++i) polygon[i] = TClipVertex{corners[i].x, corners[i].y, uv[i].x, uv[i].y};
+    int count = _clipToViewport(polygon, 4);
+    if (count < 3) return;
+    TQuadBatch& batch = _batchFor(texture, opaque);
+    int first = int(batch.vertices.size());
+    for (int i = 0; i < count; ++i) {
+        const TClipVertex& p = polygon[i];
+        batch.vertices.push_back(SDL_Vertex{{p.x, p.y}, colour, {p.u, p.v}});
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        for (int index : {first, first + i, first + i + 1}) batch.indices.push_back(index);
+    }
+}
+
+// Makes the virtual screen texture at the virtual size and binds it.
+bool _makeTarget() {
+    TGraphics& g = gfx();
+    int w = std::max(1, int(g.virtualW)), h = std::max(1, int(g.virtualH));
+    if (!g.target.create(w, h, true, true)) return false;
+    g.targetLinear = true;
+    g.targetW = w;
+    g.targetH = h;
+    SDL_SetTextureBlendMode(g.target.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(g_renderer, g.target.get());
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    g.viewportWhole = _viewportIsWhole();
+    return true;
+}
+
+int _renderDriverIndex(std::string_view name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// Prefers OpenGL, then OpenGL ES 2, then the software renderer (the only
+// one the dummy video driver can offer).
+SDL_Renderer* _createRenderer(SDL_Window* window, bool vsync) {
+    bool glPossible = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy";
+    for (std::string_view name : {"opengl", "opengles2", "software"}) {
+        if (name != "software" && !glPossible) continue;
+        int index = _renderDriverIndex(name);
+        if (index < 0) continue;
+        Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+        flags |= name == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags)) return renderer;
+        debugLog(std::string("Renderer ") + std::string(name) + " not available: " + SDL_GetError());
+    }
+    return nullptr;
+}
+
+bool _createWindowAndRenderer(int width, int height) {
+    TGraphics& g = gfx();
+    // Choosing a driver by index turns SDL's own batching off; we want it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bool glPossible = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy";
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (glPossible ? SDL_WINDOW_OPENGL : 0);
+    g.window = SDL_CreateWindow(windowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (!g.window) {
+        _logSdlError("Couldn't open a window");
+        return false;
+    }
+    g.vsync = !isHeadless();
+    g_renderer = _createRenderer(g.window, g.vsync);
+    if (!g_renderer) {
+        SDL_DestroyWindow(g.window);
+        g.window = nullptr;
+        return false;
+    }
+    ++g_generation;
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(g_renderer, &info);
+    g.rendererName = info.name;
+    g.maxTextureW = info.max_texture_width > 0 ? info.max_texture_width : 4096;
+    g.maxTextureH = info.max_texture_height > 0 ? info.max_texture_height : 4096;
+    // 8x8 rather than 1x1: SDL's software renderer loses clipped quads of
+    // a one-pixel texture.
+    constexpr int WHITE_SIZE = 8;
+    if (!g.white.create(WHITE_SIZE, WHITE_SIZE, false)) return false;
+    std::vector<uint32_t> white(WHITE_SIZE * WHITE_SIZE, 0xFFFFFFFF);
+    SDL_UpdateTexture(g.white.get(), nullptr, white.data(), WHITE_SIZE * 4);
+    return _makeTarget();
+}
+
+int _displayIndex() {
+    TGraphics& g = gfx();
+    int index = g.window ? SDL_GetWindowDisplayIndex(g.window) : 0;
+    return index < 0 ? 0 : index;
+}
+
+// Full screen: the desktop mode when the size matches it, otherwise the
+// closest real display mode (the letterbox absorbs a size difference).
+bool _enterFullScreen(int width, int height, int hz) {
+    TGraphics& g = gfx();
+    SDL_DisplayMode desktop;
+    int display = _displayIndex();
+    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w == width && desktop.h == height) {
+        return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    }
+    SDL_DisplayMode wanted{0, width, height, hz, nullptr};
+    SDL_DisplayMode closest;
+    if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
+    if (SDL_SetWindowFullscreen(g.window, 0) != 0) return false;
+    SDL_SetWindowSize(g.window, width, height);
+    if (SDL_SetWindowDisplayMode(g.window, &closest) != 0) return false;
+    return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void _enterWindow(int width, int height) {
+    TGraphics& g = gfx();
+    SDL_SetWindowFullscreen(g.window, 0);
+    SDL_SetWindowSize(g.window, width, height);
+    SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// The window's drawable size and the rectangle the virtual screen fills in it.
+SDL_Rect _letterbox(int outputW, int outputH) {
+    const TGraphics& g = gfx();
+    float scale = std::min(outputW / g.virtualW, outputH / g.virtualH);
+    int w = int(std::lround(g.virtualW * scale)), h = int(std::lround(g.virtualH * scale));
+    return SDL_Rect{(outputW - w) / 2, (outputH - h) / 2, w, h};
+}
+
+void _presentToWindow(int sync) {
+    TGraphics& g = gfx();
+    detail::flushQuads();
+    bool vsync = !isHeadless() && sync != 0;
+    if (vsync != g.vsync && SDL_RenderSetVSync(g_renderer, vsync ? 1 : 0) == 0) g.vsync = vsync;
+    SDL_SetRenderTarget(g_renderer, nullptr);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH);
+    SDL_Rect box = _letterbox(outputW, outputH);
+    if (box.w < outputW || box.h < outputH) {  // black bars
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
+    // Smooth scaling only when the window is not 1:1 (cheaper for a
+    // software OpenGL). The copy below binds the texture again, so SDL's
+    // idea of the bound texture stays right.
+    bool linear = box.w != g.targetW || box.h != g.targetH;
+    if (linear != g.targetLinear) {
+        SDL_SetTextureScaleMode(g.target.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        g.targetLinear = linear;
+    }
+    SDL_RenderCopy(g_renderer, g.target.get(), nullptr, &box);
+    SDL_RenderPresent(g_renderer);
+    SDL_SetRenderTarget(g_renderer, g.target.get());
+}
+
+SDL_Surface* _surfaceOf(const TPixmap& pixmap) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixmap.pixels.data()), pixmap.width,
+                                              pixmap.height, 32, pixmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+// ---- shared with the other SDL-side services ----
+
+namespace detail {
+
+SDL_Window* window() {
+    return gfx().window;
+}
+SDL_Renderer* renderer() {
+    return g_renderer;
+}
+unsigned rendererGeneration() {
+    return g_generation;
+}
+int maxTextureWidth() {
+    return gfx().maxTextureW;
+}
+int maxTextureHeight() {
+    return gfx().maxTextureH;
+}
+
+TTexture& TTexture::operator=(TTexture&& other) noexcept {
+    if (this != &other) {
+        reset();
+        texture_ = std::exchange(other.texture_, nullptr);
+        generation_ = other.generation_;
+    }
+    return *this;
+}
+
+bool TTexture::create(int w, int h, bool linear, bool renderTarget) {
+    reset();
+    if (!g_renderer) return false;
+    int access = renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    texture_ = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (!texture_) {
+        _logSdlError("Couldn't create a texture");
+        return false;
+    }
+    generation_ = g_generation;
+    SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return true;
+}
+
+void TTexture::reset() {
+    // A texture of an older renderer went with that renderer.
+    if (texture_ && generation_ == g_generation && g_renderer) {
+        if (gfx().batch.texture == texture_) flushQuads();
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = nullptr;
+}
+
+void uploadPixels(SDL_Texture* texture, const SDL_Rect& rect, const uint32_t* pixels, int pitch) {
+    if (!texture) return;
+    if (gfx().batch.texture == texture) flushQuads();
+    SDL_UpdateTexture(texture, &rect, pixels, pitch * 4);
+}
+
+void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1) {
+    const TDrawState& s = gfx().state;
+    float px = x + s.originX, py = y + s.originY;
+    const float localX[4] = {x0 * s.scaleX, x1 * s.scaleX, x1 * s.scaleX, x0 * s.scaleX};
+    const float localY[4] = {y0 * s.scaleY, y0 * s.scaleY, y1 * s.scaleY, y1 * s.scaleY};
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = SDL_FPoint{px + localX[i] * s.cosA - localY[i] * s.sinA,
+                                py + localX[i] * s.sinA + localY[i] * s.cosA};
+    }
+    const SDL_FPoint uv[4] = {
+        {source.u0, source.v0}, {source.u1, source.v0}, {source.u1, source.v1}, {source.u0, source.v1}};
+    _pushQuad(source.texture, source.opaque, corners, uv);
+}
+
+bool maskedBlend() {
+    return gfx().state.blend == BLEND_MASK;
+}
+
+void flushQuads() {
+    TQuadBatch& batch = gfx().batch;
+    if (batch.indices.empty() || !g_renderer) {
+        batch.vertices.clear();
+        batch.indices.clear();
+        return;
+    }
+    SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
+                       batch.indices.data(), int(batch.indices.size()));
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void windowToVirtual(float wx, float wy, float& vx, float& vy) {
+    TGraphics& g = gfx();
+    vx = wx;
+    vy = wy;
+    if (!g.window || !g_renderer) return;
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(g.window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH);
+    if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
+    // Event coordinates are in window units; the letterbox is in drawable
+    // pixels (they differ on high-density displays).
+    float ox = wx * outputW / windowW, oy = wy * outputH / windowH;
+    SDL_Rect box = _letterbox(outputW, outputH);
+    vx = std::clamp((ox - box.x) * g.virtualW / box.w, 0.0f, g.virtualW - 1.0f);
+    vy = std::clamp((oy - box.y) * g.virtualH / box.h, 0.0f, g.virtualH - 1.0f);
+}
+
+TTransform currentTransform() {
+    const TDrawState& s = gfx().state;
+    return TTransform{s.originX, s.originY, s.scaleX, s.scaleY, s.cosA, s.sinA};
+}
+
+}  // namespace detail
+
+// ---- window and frame ----
+
+bool openGraphics(int width, int height, int depth, int hz) {
+    TGraphics& g = gfx();
+    if (width <= 0 || height <= 0) return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        _logSdlError("Couldn't start the video system");
+        return false;
+    }
+    if (!g.window && !_createWindowAndRenderer(width, height)) {
+        closeGraphics();
+        return false;
+    }
+    if (depth == 0) {
+        _enterWindow(width, height);
+    } else if (!_enterFullScreen(width, height, hz)) {
+        _logSdlError("Couldn't set the full-screen mode " + std::to_string(width) + "x" +
+                     std::to_string(height));
+        _enterWindow(g.width > 0 ? g.width : width, g.height > 0 ? g.height : height);
+        return false;
+    }
+    g.width = width;
+    g.height = height;
+    SDL_ShowWindow(g.window);
+    if (depth != 0) SDL_WarpMouseInWindow(g.window, width / 2, height / 2);
+    return true;
+}
+
+void closeGraphics() {
+    TGraphics& g = gfx();
+    g.batch = TQuadBatch{};
+    g.target.reset();
+    g.white.reset();
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    g_renderer = nullptr;
+    ++g_generation;
+    if (g.window) SDL_DestroyWindow(g.window);
+    g.window = nullptr;
+    g.rendererName.clear();
+    g.width = g.height = 0;
+}
+
+bool graphicsOpen() {
+    return g_renderer != nullptr;
+}
+int graphicsWidth() {
+    return gfx().width;
+}
+int graphicsHeight() {
+    return gfx().height;
+}
+
+int desktopHeight() {
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(_displayIndex(), &mode) == 0) return mode.h;
+    return VIRTUAL_HEIGHT;
+}
+
+std::string rendererName() {
+    return gfx().rendererName;
+}
+
+void setVirtualResolution(float width, float height) {
+    TGraphics& g = gfx();
+    if (width < 1 || height < 1) return;
+    g.virtualW = width;
+    g.virtualH = height;
+    if (g_renderer && (int(width) != g.targetW || int(height) != g.targetH)) {
+        detail::flushQuads();
+        _makeTarget();
+    }
+}
+
+float virtualWidth() {
+    return gfx().virtualW;
+}
+float virtualHeight() {
+    return gfx().virtualH;
+}
+
+void setViewport(int x, int y, int w, int h) {
+    detail::flushQuads();
+    gfx().state.viewport = SDL_Rect{x, y, std::max(0, w), std::max(0, h)};
+    gfx().viewportWhole = _viewportIsWhole();
+}
+
+void getViewport(int& x, int& y, int& w, int& h) {
+    const SDL_Rect& v = gfx().state.viewport;
+    x = v.x;
+    y = v.y;
+    w = v.w;
+    h = v.h;
+}
+
+void setOrigin(float x, float y) {
+    gfx().state.originX = x;
+    gfx().state.originY = y;
+}
+
+void getOrigin(float& x, float& y) {
+    x = gfx().state.originX;
+    y = gfx().state.originY;
+}
+
+void setClearColour(int r, int g, int b) {
+    TDrawState& s = gfx().state;
+    s.clearR = r;
+    s.clearG = g;
+    s.clearB = b;
+}
+
+void getClearColour(int& r, int& g, int& b) {
+    const TDrawState& s = gfx().state;
+    r = s.clearR;
+    g = s.clearG;
+    b = s.clearB;
+}
+
+void clearScreen() {
+    if (!g_renderer) return;
+    detail::flushQuads();
+    const TDrawState& s = gfx().state;
+    SDL_SetRenderDrawColor(g_renderer, Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255);
+    if (gfx().viewportWhole) {
+        SDL_RenderClear(g_renderer);
+    } else {
+        SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(g_renderer, &s.viewport);
+    }
+}
+
+void presentFrame(int sync) {
+    // Headless, the window is never seen: the frame stays in the virtual
+    // screen, where screenshots read it.
+    if (g_renderer && !isHeadless()) {
+        _presentToWindow(sync);
+    } else if (g_renderer) {
+        detail::flushQuads();
+        SDL_RenderFlush(g_renderer);
+    }
+    int frame = ++gfx().presented;
+    clockFramePresented();
+    scriptPresented(frame);
+}
+
+int presentedFrames() {
+    return gfx().presented;
+}
+
+// ---- drawing state ----
+
+void setColour(int r, int g, int b) {
+    TDrawState& s = gfx().state;
+    s.r = r;
+    s.g = g;
+    s.b = b;
+}
+
+void getColour(int& r, int& g, int& b) {
+    const TDrawState& s = gfx().state;
+    r = s.r;
+    g = s.g;
+    b = s.b;
+}
+
+void setAlpha(float alpha) {
+    gfx().state.alpha = alpha;
+}
+float getAlpha() {
+    return gfx().state.alpha;
+}
+
+void setBlend(int mode) {
+    if (mode >= BLEND_MASK && mode <= BLEND_SHADE) gfx().state.blend = mode;
+}
+
+int getBlend() {
+    return gfx().state.blend;
+}
+
+void setScale(float sx, float sy) {
+    gfx().state.scaleX = sx;
+    gfx().state.scaleY = sy;
+}
+
+void getScale(float& sx, float& sy) {
+    sx = gfx().state.scaleX;
+    sy = gfx().state.scaleY;
+}
+
+void setRotation(float degrees) {
+    TDrawState& s = gfx().state;
+    s.rotation = degrees;
+    // Computed once here rather than for every quad.
+    double radians = double(degrees) * M_PI / 180.0;
+    s.cosA = float(std::cos(radians));
+    s.sinA = float(std::sin(radians));
+}
+
+float getRotation() {
+    return gfx().state.rotation;
+}
+
+void resetDrawState() {
+    setColour(255, 255, 255);
+    setAlpha(1.0f);
+    setBlend(BLEND_ALPHA);
+    setScale(1.0f, 1.0f);
+    setRotation(0.0f);
+}
+
+void drawRect(float x, float y, float w, float h) {
+    detail::queueQuad(detail::TQuadSource{gfx().white.get(), 0, 0, 1, 1, true}, x, y, 0, 0, w, h);
+}
+
+void drawLine(float x1, float y1, float x2, float y2) {
+    const TDrawState& s = gfx().state;
+    // A quad one pixel wide through the pixel centres, reaching half a pixel
+    // past both ends so that the end pixels are covered.
+    float ax = x1 + s.originX + 0.5f, ay = y1 + s.originY + 0.5f;
+    float bx = x2 + s.originX + 0.5f, by = y2 + s.originY + 0.5f;
+    float dx = bx - ax, dy = by - ay;
+    float length = std::sqrt(dx * dx + dy * dy);
+    if (length < 1e-4f) {
+        dx = 1.0f;
+        dy = 0.0f;
+    } else {
+        dx /= length;
+        dy /= length;
+    }
+    float ex = dx * 0.5f, ey = dy * 0.5f;  // half a pixel along the line
+    float nx = -ey, ny = ex;               // half a pixel across it
+    const SDL_FPoint corners[4] = {{ax - ex + nx, ay - ey + ny},
+                                   {bx + ex + nx, by + ey + ny},
+                                   {bx + ex - nx, by + ey - ny},
+                                   {ax - ex - nx, ay - ey - ny}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    _pushQuad(gfx().white.get(), true, corners, uv);
+}
+
+// ---- read-back ----
+
+TPixmap grabPixmap(int x, int y, int w, int h) {
+    TPixmap pixmap(std::max(0, w), std::max(0, h), 0xFF000000);
+    TGraphics& g = gfx();
+    SDL_Rect wanted{x, y, pixmap.width, pixmap.height};
+    SDL_Rect screen{0, 0, g.targetW, g.targetH};
+    SDL_Rect part;
+    if (!g_renderer || !SDL_IntersectRect(&wanted, &screen, &part)) return pixmap;
+    detail::flushQuads();
+    std::vector<uint32_t> buffer(std::size_t(part.w) * part.h);
+    if (SDL_RenderReadPixels(g_renderer, &part, SDL_PIXELFORMAT_ARGB8888, buffer.data(), part.w * 4) != 0) {
+        _logSdlError("Couldn't read the screen");
+        return pixmap;
+    }
+    // The screen is opaque whatever alpha the target texture collected.
+    for (int row = 0; row < part.h; ++row) {
+        for (int col = 0; col < part.w; ++col) {
+            pixmap.at(part.x - x + col, part.y - y + row) =
+                buffer[std::size_t(row) * part.w + col] | 0xFF000000;
+        }
+    }
+    return pixmap;
+}
+
+TImagePtr grabImage(int x, int y, int w, int h) {
+    return loadImage(grabPixmap(x, y, w, h), 0);
+}
+
+bool saveScreenshot(std::string_view path) {
+    if (!g_renderer) return false;
+    const TGraphics& g = gfx();
+    return savePixmapPng(grabPixmap(0, 0, g.targetW, g.targetH), path);
+}
+
+bool savePixmapPng(const TPixmap& pixmap, std::string_view path) {
+    if (pixmap.width <= 0 || pixmap.height <= 0) return false;
+    SDL_Surface* surface = _surfaceOf(pixmap);
+    if (!surface) return false;
+    bool saved = IMG_SavePNG(surface, resolvePath(path).c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) _logSdlError("Couldn't write " + std::string(path));
+    return saved;
+}
+
+bool savePixmapJpeg(const TPixmap& pixmap, std::string_view path, int quality) {
+    if (pixmap.width <= 0 || pixmap.height <= 0) return false;
+    SDL_Surface* surface = _surfaceOf(pixmap);
+    if (!surface) return false;
+    bool saved = IMG_SaveJPG(surface, resolvePath(path).c_str(), std::clamp(quality, 1, 100)) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) _logSdlError("Couldn't write " + std::string(path));
+    return saved;
+}
+
+}  // namespace svc

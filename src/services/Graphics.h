@@ -64,5 +64,7 @@ TImagePtr grabImage(int x, int y, int w, int h);
 // Writes the current back buffer (1024x768) as PNG; false on failure.
 bool saveScreenshot(std::string_view path);
 bool savePixmapPng(const TPixmap& pixmap, std::string_view path);
+// JPEG with quality 1..100 (fixtures and tools; the game only reads JPEG).
+bool savePixmapJpeg(const TPixmap& pixmap, std::string_view path, int quality = 90);
 
 }  // namespace svc

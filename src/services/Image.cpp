@@ -1,1 +1,335 @@
-// placeholder
+// Images: decoding (SDL2_image), cells on texture pages, drawing as quads and
+// pixel access through the CPU copy.
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Files.h"
+#include "ImageImpl.h"
+#include "Log.h"
+
+namespace svc {
+
+TImage::TImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+TImage::~TImage() = default;
+int TImage::width() const {
+    return impl_->cellW;
+}
+int TImage::height() const {
+    return impl_->cellH;
+}
+int TImage::frames() const {
+    return int(impl_->cells.size());
+}
+int TImage::flags() const {
+    return impl_->flags;
+}
+
+namespace {
+
+constexpr int BORDER = 1;  // repeated edge pixels around every cell on a page
+
+using TPage = TImage::Impl::TPage;
+
+int _effectiveFlags(int flags) {
+    return flags == IMAGE_DEFAULT_FLAGS ? IMAGE_MASKED | IMAGE_FILTERED : flags;
+}
+
+bool _paletteHasAlpha(const SDL_Surface* surface) {
+    const SDL_Palette* palette = surface->format->palette;
+    if (!palette) return false;
+    return std::any_of(palette->colors, palette->colors + palette->ncolors,
+                       [](const SDL_Color& c) { return c.a != 255; });
+}
+
+// Decodes a PNG or JPEG file into ARGB pixels. ownAlpha tells whether the
+// picture carries transparency of its own (alpha channel or transparent
+// colour), which turns the black mask off.
+bool _decodeFile(std::string_view path, TPixmap& pixels, bool& ownAlpha) {
+    std::string resolved = resolvePath(path);
+    SDL_RWops* file = SDL_RWFromFile(resolved.c_str(), "rb");
+    if (!file) return false;
+    SDL_Surface* decoded = IMG_Load_RW(file, 1);
+    if (!decoded) {
+        debugLog("Couldn't decode " + resolved + ": " + IMG_GetError());
+        return false;
+    }
+    ownAlpha = decoded->format->Amask != 0 || SDL_HasColorKey(decoded) || _paletteHasAlpha(decoded);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) return false;
+    pixels = TPixmap(argb->w, argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + argb->w, pixels.pixels.begin() + std::ptrdiff_t(y) * argb->w);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+// Pure black becomes transparent.
+void _maskBlack(TPixmap& pixels) {
+    for (uint32_t& p : pixels.pixels) {
+        if ((p & 0x00FFFFFF) == 0) p = 0;
+    }
+}
+
+bool _allOpaque(const std::vector<TPixmap>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const TPixmap& cell) {
+        return std::all_of(cell.pixels.begin(), cell.pixels.end(),
+                           [](uint32_t p) { return (p >> 24) == 255; });
+    });
+}
+
+void _thresholdAlpha(std::vector<uint32_t>& pixels) {
+    for (uint32_t& p : pixels) p = (p >> 24) < 128 ? (p & 0x00FFFFFF) : (p | 0xFF000000);
+}
+
+// Writes a cell with its border into a page buffer at (x, y) (the border's
+// top-left corner).
+void _writeBordered(std::vector<uint32_t>& buffer, int bufferW, int x, int y, const TPixmap& cell) {
+    for (int row = -BORDER; row < cell.height + BORDER; ++row) {
+        int sourceRow = std::clamp(row, 0, cell.height - 1);
+        uint32_t* out = &buffer[std::size_t(y + row + BORDER) * bufferW + x];
+        for (int col = -BORDER; col < cell.width + BORDER; ++col) {
+            out[col + BORDER] = cell.at(std::clamp(col, 0, cell.width - 1), sourceRow);
+        }
+    }
+}
+
+int _paddedW(const TImage::Impl& impl) {
+    return impl.cellW + 2 * BORDER;
+}
+int _paddedH(const TImage::Impl& impl) {
+    return impl.cellH + 2 * BORDER;
+}
+
+// The page's pixels, every cell with its border.
+std::vector<uint32_t> _pagePixels(const TImage::Impl& impl, const TPage& page) {
+    int pw = _paddedW(impl), ph = _paddedH(impl);
+    int bufferW = page.cols * pw;
+    std::vector<uint32_t> buffer(std::size_t(bufferW) * page.rows * ph, 0);
+    for (int i = 0; i < page.cellCount; ++i) {
+        _writeBordered(buffer, bufferW, (i % page.cols) * pw, (i / page.cols) * ph,
+                       impl.cells[page.firstCell + i]);
+    }
+    return buffer;
+}
+
+bool _makePage(const TImage::Impl& impl, TPage& page) {
+    int w = page.cols * _paddedW(impl), h = page.rows * _paddedH(impl);
+    if (!page.texture.create(w, h, impl.linear)) return false;
+    std::vector<uint32_t> pixels = _pagePixels(impl, page);
+    SDL_Rect all{0, 0, w, h};
+    detail::uploadPixels(page.texture.get(), all, pixels.data(), w);
+    return true;
+}
+
+// Lays the cells out on pages and makes their textures, once per renderer
+// generation. False without a renderer or when a cell is larger than the
+// largest texture.
+bool _ensurePages(TImage::Impl& impl) {
+    unsigned generation = detail::rendererGeneration();
+    if (impl.pagesGeneration == generation) return !impl.pages.empty();
+    impl.pages.clear();
+    impl.pagesGeneration = generation;
+    if (!detail::renderer()) return false;
+    int pw = _paddedW(impl), ph = _paddedH(impl);
+    int maxCols = detail::maxTextureWidth() / pw, maxRows = detail::maxTextureHeight() / ph;
+    if (maxCols < 1 || maxRows < 1) {
+        debugLog("Image cell too large for a texture: " + std::to_string(impl.cellW) + "x" +
+                 std::to_string(impl.cellH));
+        return false;
+    }
+    impl.cellsPerPage = maxCols * maxRows;
+    int total = int(impl.cells.size());
+    for (int first = 0; first < total; first += impl.cellsPerPage) {
+        TPage& page = impl.pages.emplace_back();
+        page.firstCell = first;
+        page.cellCount = std::min(impl.cellsPerPage, total - first);
+        // Roughly square pages rather than one long strip.
+        page.cols = std::min(maxCols, int(std::ceil(std::sqrt(double(page.cellCount)))));
+        page.rows = (page.cellCount + page.cols - 1) / page.cols;
+        if (page.rows > maxRows) {
+            page.cols = maxCols;
+            page.rows = (page.cellCount + page.cols - 1) / page.cols;
+        }
+        if (!_makePage(impl, page)) {
+            impl.pages.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The texture for the current blend mode: blend 1 draws an alpha-thresholded
+// copy, made the first time it is needed.
+SDL_Texture* _pageTexture(const TImage::Impl& impl, TPage& page) {
+    if (!detail::maskedBlend()) return page.texture.get();
+    if (!page.masked.get()) {
+        int w = page.cols * _paddedW(impl), h = page.rows * _paddedH(impl);
+        if (!page.masked.create(w, h, impl.linear)) return nullptr;
+        std::vector<uint32_t> pixels = _pagePixels(impl, page);
+        _thresholdAlpha(pixels);
+        detail::uploadPixels(page.masked.get(), SDL_Rect{0, 0, w, h}, pixels.data(), w);
+    }
+    return page.masked.get();
+}
+
+// Texture and texture coordinates of the part (sx, sy, sw, sh) of a cell.
+bool _source(const TImagePtr& image, int frame, float sx, float sy, float sw, float sh,
+             detail::TQuadSource& source) {
+    if (!image || frame < 0 || frame >= image->frames()) return false;
+    TImage::Impl& impl = image->impl();
+    if (!_ensurePages(impl)) return false;
+    TPage& page = impl.pages[frame / impl.cellsPerPage];
+    int index = frame - page.firstCell;
+    float texW = float(page.cols * _paddedW(impl)), texH = float(page.rows * _paddedH(impl));
+    float cellX = float((index % page.cols) * _paddedW(impl) + BORDER);
+    float cellY = float((index / page.cols) * _paddedH(impl) + BORDER);
+    source.texture = _pageTexture(impl, page);
+    source.opaque = impl.opaque;
+    source.u0 = (cellX + sx) / texW;
+    source.v0 = (cellY + sy) / texH;
+    source.u1 = (cellX + sx + sw) / texW;
+    source.v1 = (cellY + sy + sh) / texH;
+    return source.texture != nullptr;
+}
+
+TImagePtr _makeImage(std::vector<TPixmap> cells, int cellW, int cellH, int flags) {
+    if (cells.empty() || cellW <= 0 || cellH <= 0) return nullptr;
+    auto impl = std::make_unique<TImage::Impl>();
+    impl->cellW = cellW;
+    impl->cellH = cellH;
+    impl->flags = flags;
+    int effective = _effectiveFlags(flags);
+    impl->linear = (effective & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
+    impl->cells = std::move(cells);
+    impl->opaque = _allOpaque(impl->cells);
+    // Textures now, while the screen loads, rather than at the first draw.
+    _ensurePages(*impl);
+    return std::make_shared<TImage>(std::move(impl));
+}
+
+bool _loadPicture(std::string_view path, int flags, TPixmap& pixels) {
+    bool ownAlpha = false;
+    if (!_decodeFile(path, pixels, ownAlpha)) return false;
+    if ((_effectiveFlags(flags) & IMAGE_MASKED) && !ownAlpha) _maskBlack(pixels);
+    return true;
+}
+
+TPixmap _cutCell(const TPixmap& picture, int x, int y, int w, int h) {
+    TPixmap cell(w, h);
+    for (int row = 0; row < h; ++row) {
+        auto from = picture.pixels.begin() + std::ptrdiff_t(y + row) * picture.width + x;
+        std::copy(from, from + w, cell.pixels.begin() + std::ptrdiff_t(row) * w);
+    }
+    return cell;
+}
+
+}  // namespace
+
+TImagePtr loadImage(std::string_view path, int flags) {
+    TPixmap pixels;
+    if (!_loadPicture(path, flags, pixels)) return nullptr;
+    int w = pixels.width, h = pixels.height;
+    std::vector<TPixmap> cells;
+    cells.push_back(std::move(pixels));
+    return _makeImage(std::move(cells), w, h, flags);
+}
+
+TImagePtr loadImage(const TPixmap& pixmap, int flags) {
+    // A pixmap has its own alpha, so the black mask does not apply.
+    return _makeImage({pixmap}, pixmap.width, pixmap.height, flags);
+}
+
+TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, int count, int flags) {
+    if (cellW <= 0 || cellH <= 0 || first < 0) return nullptr;
+    TPixmap picture;
+    if (!_loadPicture(path, flags, picture)) return nullptr;
+    int cols = picture.width / cellW, rows = picture.height / cellH;
+    int last = std::min(cols * rows, count > 0 ? first + count : cols * rows);
+    std::vector<TPixmap> cells;
+    for (int i = first; i < last; ++i) {
+        cells.push_back(_cutCell(picture, (i % cols) * cellW, (i / cols) * cellH, cellW, cellH));
+    }
+    return _makeImage(std::move(cells), cellW, cellH, flags);
+}
+
+int imageWidth(const TImagePtr& image) {
+    return image ? image->width() : 0;
+}
+int imageHeight(const TImagePtr& image) {
+    return image ? image->height() : 0;
+}
+
+void setImageHandle(const TImagePtr& image, float hx, float hy) {
+    if (!image) return;
+    image->handleX = hx;
+    image->handleY = hy;
+}
+
+void midHandleImage(const TImagePtr& image) {
+    if (image) setImageHandle(image, image->width() / 2.0f, image->height() / 2.0f);
+}
+
+void drawImage(const TImagePtr& image, float x, float y, int frame) {
+    detail::TQuadSource source;
+    if (!_source(image, frame, 0, 0, float(image ? image->width() : 0), float(image ? image->height() : 0),
+                 source))
+        return;
+    float hx = image->handleX, hy = image->handleY;
+    detail::queueQuad(source, x, y, -hx, -hy, image->width() - hx, image->height() - hy);
+}
+
+void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame) {
+    detail::TQuadSource source;
+    if (!_source(image, frame, 0, 0, float(image ? image->width() : 0), float(image ? image->height() : 0),
+                 source))
+        return;
+    // The handle stretches with the cell.
+    float hx = image->handleX * w / image->width(), hy = image->handleY * h / image->height();
+    detail::queueQuad(source, x, y, -hx, -hy, w - hx, h - hy);
+}
+
+void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy,
+                      float sw, float sh, float hx, float hy, int frame) {
+    if (!image || sw <= 0 || sh <= 0) return;
+    // The handle is in source pixels; the part is clipped to the cell and
+    // the destination shrinks with it.
+    float kx = w / sw, ky = h / sh;
+    float cx0 = std::max(sx, 0.0f), cy0 = std::max(sy, 0.0f);
+    float cx1 = std::min(sx + sw, float(image->width())), cy1 = std::min(sy + sh, float(image->height()));
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    detail::TQuadSource source;
+    if (!_source(image, frame, cx0, cy0, cx1 - cx0, cy1 - cy0, source)) return;
+    detail::queueQuad(source, x, y, (cx0 - sx - hx) * kx, (cy0 - sy - hy) * ky, (cx1 - sx - hx) * kx,
+                      (cy1 - sy - hy) * ky);
+}
+
+TPixmap* lockImage(const TImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return nullptr;
+    return &image->impl().cells[frame];
+}
+
+void unlockImage(const TImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return;
+    TImage::Impl& impl = image->impl();
+    impl.opaque = _allOpaque(impl.cells);
+    if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
+    TPage& page = impl.pages[frame / impl.cellsPerPage];
+    int index = frame - page.firstCell;
+    int pw = _paddedW(impl), ph = _paddedH(impl);
+    std::vector<uint32_t> bordered(std::size_t(pw) * ph);
+    _writeBordered(bordered, pw, 0, 0, impl.cells[frame]);
+    SDL_Rect region{(index % page.cols) * pw, (index / page.cols) * ph, pw, ph};
+    detail::uploadPixels(page.texture.get(), region, bordered.data(), pw);
+    page.masked.reset();  // made again from the new pixels when needed
+}
+
+}  // namespace svc

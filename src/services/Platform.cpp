@@ -1,1 +1,446 @@
-// placeholder
+// SDL start-up, the event pump (keys as Windows virtual-key numbers, mouse in
+// virtual coordinates, focus and close requests) and the desktop services.
+#include "Platform.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "Graphics.h"
+#include "GraphicsInternal.h"
+#include "Input.h"
+#include "Log.h"
+#include "ScriptPlayer.h"
+#include "Sound.h"
+#include "TextCodec.h"
+
+namespace svc {
+namespace {
+
+struct TPlatform {
+    bool started = false;
+    bool headless = false;
+    std::string title = "Brodlin";
+    bool suspended = false;
+    bool closeRequested = false;
+};
+
+TPlatform& platform() {
+    static TPlatform p;
+    return p;
+}
+
+// Windows virtual-key numbers used below.
+enum : int {
+    VK_BACK = 8,
+    VK_TAB = 9,
+    VK_RETURN = 13,
+    VK_SHIFT = 16,
+    VK_CONTROL = 17,
+    VK_MENU = 18,
+    VK_PAUSE = 19,
+    VK_CAPITAL = 20,
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_PRIOR = 33,
+    VK_NEXT = 34,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_SNAPSHOT = 44,
+    VK_INSERT = 45,
+    VK_DELETE = 46,
+    VK_NUMPAD0 = 96,
+    VK_MULTIPLY = 106,
+    VK_ADD = 107,
+    VK_SUBTRACT = 109,
+    VK_DECIMAL = 110,
+    VK_DIVIDE = 111,
+    VK_F1 = 112,
+    VK_NUMLOCK = 144,
+    VK_SCROLL = 145,
+    VK_LSHIFT = 160,
+    VK_RSHIFT = 161,
+    VK_LCONTROL = 162,
+    VK_RCONTROL = 163,
+    VK_LMENU = 164,
+    VK_RMENU = 165,
+};
+
+int _keypadKey(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_KP_0:
+            return VK_NUMPAD0;
+        case SDL_SCANCODE_KP_PLUS:
+            return VK_ADD;
+        case SDL_SCANCODE_KP_MINUS:
+            return VK_SUBTRACT;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return VK_MULTIPLY;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return VK_DIVIDE;
+        case SDL_SCANCODE_KP_PERIOD:
+            return VK_DECIMAL;
+        case SDL_SCANCODE_KP_ENTER:
+            return VK_RETURN;
+        default:
+            break;
+    }
+    if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
+        return VK_NUMPAD0 + 1 + (scancode - SDL_SCANCODE_KP_1);
+    }
+    return 0;
+}
+
+// Punctuation as the OEM codes of a US keyboard, by key position.
+int _oemKey(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_SEMICOLON:
+            return 186;
+        case SDL_SCANCODE_EQUALS:
+            return 187;
+        case SDL_SCANCODE_COMMA:
+            return 188;
+        case SDL_SCANCODE_MINUS:
+            return 189;
+        case SDL_SCANCODE_PERIOD:
+            return 190;
+        case SDL_SCANCODE_SLASH:
+            return 191;
+        case SDL_SCANCODE_GRAVE:
+            return 192;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return 219;
+        case SDL_SCANCODE_BACKSLASH:
+            return 220;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return 221;
+        case SDL_SCANCODE_APOSTROPHE:
+            return 222;
+        default:
+            return 0;
+    }
+}
+
+int _namedKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_RETURN:
+            return VK_RETURN;
+        case SDLK_PAUSE:
+            return VK_PAUSE;
+        case SDLK_CAPSLOCK:
+            return VK_CAPITAL;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_PRINTSCREEN:
+            return VK_SNAPSHOT;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_NUMLOCKCLEAR:
+            return VK_NUMLOCK;
+        case SDLK_SCROLLLOCK:
+            return VK_SCROLL;
+        case SDLK_LSHIFT:
+            return VK_LSHIFT;
+        case SDLK_RSHIFT:
+            return VK_RSHIFT;
+        case SDLK_LCTRL:
+            return VK_LCONTROL;
+        case SDLK_RCTRL:
+            return VK_RCONTROL;
+        case SDLK_LALT:
+            return VK_LMENU;
+        case SDLK_RALT:
+            return VK_RMENU;
+        default:
+            return 0;
+    }
+}
+
+// The Windows virtual-key number of a key, 0 when it has none. Letters follow
+// the keyboard layout where it gives a Latin letter, the key position
+// otherwise.
+int _virtualKey(SDL_Keycode key, SDL_Scancode scancode) {
+    if (int keypad = _keypadKey(scancode)) return keypad;
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (int named = _namedKey(key)) return named;
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+    if (scancode == SDL_SCANCODE_0) return '0';
+    return _oemKey(scancode);
+}
+
+// The side-neutral code (Shift, Control, Alt) that goes with a sided one.
+int _sharedModifier(int vk, int& otherSide) {
+    switch (vk) {
+        case VK_LSHIFT:
+            otherSide = VK_RSHIFT;
+            return VK_SHIFT;
+        case VK_RSHIFT:
+            otherSide = VK_LSHIFT;
+            return VK_SHIFT;
+        case VK_LCONTROL:
+            otherSide = VK_RCONTROL;
+            return VK_CONTROL;
+        case VK_RCONTROL:
+            otherSide = VK_LCONTROL;
+            return VK_CONTROL;
+        case VK_LMENU:
+            otherSide = VK_RMENU;
+            return VK_MENU;
+        case VK_RMENU:
+            otherSide = VK_LMENU;
+            return VK_MENU;
+        default:
+            otherSide = 0;
+            return 0;
+    }
+}
+
+void _onKey(const SDL_KeyboardEvent& event) {
+    int vk = _virtualKey(event.keysym.sym, event.keysym.scancode);
+    TInputState& in = input();
+    bool pressed = event.type == SDL_KEYDOWN;
+    // Held keys repeat only as typed backspaces (deleting in a text field).
+    if (event.repeat) {
+        if (pressed && vk == VK_BACK) in.charTyped(VK_BACK);
+        return;
+    }
+    if (vk == 0) return;
+    int otherSide = 0;
+    int shared = _sharedModifier(vk, otherSide);
+    if (pressed) {
+        in.keyPressed(vk);
+        if (shared) in.keyPressed(shared);
+        if (vk == VK_BACK || vk == VK_RETURN) in.charTyped(vk);
+    } else {
+        in.keyReleased(vk);
+        if (shared && !in.keyDown(otherSide)) in.keyReleased(shared);
+    }
+}
+
+void _onText(const char* utf8) {
+    for (char32_t c : toCodePoints(utf8)) input().charTyped(int(c));
+}
+
+void _onMouseMotion(int x, int y) {
+    float vx = 0, vy = 0;
+    detail::windowToVirtual(float(x), float(y), vx, vy);
+    input().mouseMoved(vx, vy);
+}
+
+int _button(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+void _onWindowEvent(const SDL_WindowEvent& event) {
+    TPlatform& p = platform();
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            p.suspended = !p.headless;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            p.suspended = false;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            p.closeRequested = true;
+            break;
+        default:
+            break;  // resizes need nothing: the letterbox follows the window
+    }
+}
+
+void _handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            platform().closeRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            _onWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            _onKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            _onText(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            _onMouseMotion(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            _onMouseMotion(event.button.x, event.button.y);
+            int button = _button(event.button.button);
+            if (button == 0) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                input().buttonPressed(button);
+            } else {
+                input().buttonReleased(button);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int notches = event.wheel.y;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) input().wheelMoved(notches);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool _startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (!platform().headless) {
+        debugLog(std::string("Couldn't start the video system: ") + SDL_GetError());
+        return false;
+    }
+    // Offscreen needs EGL; the dummy driver always works (software drawing).
+    debugLog(std::string("Offscreen video not available (") + SDL_GetError() + "), using the dummy driver");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+bool initPlatform(const TPlatformConfig& config) {
+    TPlatform& p = platform();
+    if (p.started) return true;
+    p.headless = config.headless;
+    p.title = config.windowTitle;
+    if (p.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver named by the caller wins
+        setenv("ALSOFT_DRIVERS", "null", 1);
+    }
+    if (!_startVideo()) return false;
+    p.started = true;
+    openAudio(p.headless);
+    return true;
+}
+
+void shutdownPlatform() {
+    TPlatform& p = platform();
+    if (!p.started) return;
+    closeAudio();
+    closeGraphics();
+    SDL_Quit();
+    p.started = false;
+}
+
+bool isHeadless() {
+    return platform().headless;
+}
+const std::string& windowTitle() {
+    return platform().title;
+}
+
+void setWindowTitle(std::string_view title) {
+    platform().title = std::string(title);
+    if (SDL_Window* window = detail::window()) SDL_SetWindowTitle(window, platform().title.c_str());
+}
+
+void pollSystem() {
+    scriptPoll(presentedFrames() + 1);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) _handleEvent(event);
+}
+
+int appSuspended() {
+    return platform().suspended && !platform().headless ? 1 : 0;
+}
+
+int appTerminate() {
+    bool requested = platform().closeRequested;
+    platform().closeRequested = false;
+    return requested ? 1 : 0;
+}
+
+void requestClose() {
+    platform().closeRequested = true;
+}
+
+void showPointer() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+}
+
+void hidePointer() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void messageBox(std::string_view text, bool serious) {
+    TPlatform& p = platform();
+    std::string message(text);
+    if (!p.headless) {
+        Uint32 kind = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+        if (SDL_ShowSimpleMessageBox(kind, p.title.c_str(), message.c_str(), detail::window()) == 0) return;
+    }
+    // Headless (or no way to show a box): a line on standard error, no wait.
+    std::fprintf(stderr, "%s: %s\n", p.title.c_str(), message.c_str());
+}
+
+bool openUrl(std::string_view address) {
+    std::string url(address);
+    // Scripted and test runs never start a browser.
+    if (platform().headless) {
+        std::fprintf(stderr, "open URL: %s\n", url.c_str());
+        return true;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void endProgram(int code) {
+    std::cout.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Give a changed display mode back before leaving without clean-up.
+    if (SDL_Window* window = detail::window()) SDL_SetWindowFullscreen(window, 0);
+    std::_Exit(code);
+}
+
+}  // namespace svc

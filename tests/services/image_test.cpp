@@ -1,1 +1,216 @@
-// placeholder
+#include "services/Image.h"
+
+#include <gtest/gtest.h>
+
+#include "HeadlessGraphics.h"
+
+namespace {
+
+using svc::test::alpha;
+using svc::test::blue;
+using svc::test::green;
+using svc::test::red;
+using svc::test::screenPixel;
+
+class ImageTest : public svc::test::HeadlessGraphicsTest {
+protected:
+    // 16x16: the left half pure black, the right half white.
+    std::string writeHalfBlackJpeg() {
+        svc::TPixmap pixmap(16, 16, 0xFFFFFFFF);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x) pixmap.at(x, y) = 0xFF000000;
+        }
+        std::string path = tempPath("half.jpg");
+        EXPECT_TRUE(svc::savePixmapJpeg(pixmap, path, 100));
+        return path;
+    }
+};
+
+void expectColour(uint32_t pixel, int r, int g, int b, int tolerance = 3) {
+    EXPECT_NEAR(red(pixel), r, tolerance);
+    EXPECT_NEAR(green(pixel), g, tolerance);
+    EXPECT_NEAR(blue(pixel), b, tolerance);
+}
+
+TEST_F(ImageTest, BlackBecomesTransparentOnlyWhenMasked) {
+    std::string path = writeHalfBlackJpeg();
+    struct Case {
+        int flags;
+        bool blackTransparent;
+    };
+    for (Case c :
+         {Case{-1, true}, Case{0, false}, Case{svc::IMAGE_MASKED, true}, Case{6, false}, Case{7, true}}) {
+        SCOPED_TRACE("flags " + std::to_string(c.flags));
+        svc::TImagePtr image = svc::loadImage(path, c.flags);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->flags(), c.flags);
+        const svc::TPixmap& pixels = *svc::lockImage(image);
+        EXPECT_EQ(alpha(pixels.at(3, 8)), c.blackTransparent ? 0 : 255);
+        EXPECT_EQ(alpha(pixels.at(12, 8)), 255);
+        svc::unlockImage(image);
+    }
+}
+
+TEST_F(ImageTest, MaskedJpegShowsTheScreenThroughBlack) {
+    svc::TImagePtr image = svc::loadImage(writeHalfBlackJpeg(), -1);
+    svc::setClearColour(0, 0, 255);
+    svc::clearScreen();
+    svc::drawImage(image, 100, 100);
+    expectColour(screenPixel(103, 108), 0, 0, 255);
+    expectColour(screenPixel(112, 108), 255, 255, 255);
+}
+
+TEST_F(ImageTest, PictureWithItsOwnAlphaKeepsBlack) {
+    svc::TPixmap pixmap(4, 4, 0xFF000000);
+    pixmap.at(0, 0) = 0x00FFFFFF;
+    std::string path = tempPath("alpha.png");
+    ASSERT_TRUE(svc::savePixmapPng(pixmap, path));
+    svc::TImagePtr image = svc::loadImage(path, -1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(svc::lockImage(image)->at(2, 2), 0xFF000000u);
+    EXPECT_EQ(alpha(svc::lockImage(image)->at(0, 0)), 0);
+}
+
+TEST_F(ImageTest, MissingFileGivesNullAndNullDrawsNothing) {
+    EXPECT_EQ(svc::loadImage(tempPath("none.png")), nullptr);
+    EXPECT_EQ(svc::loadAnimImage(tempPath("none.png"), 8, 8, 0, 2), nullptr);
+    svc::drawImage(nullptr, 0, 0);
+    svc::drawImageRect(nullptr, 0, 0, 10, 10);
+    EXPECT_EQ(svc::imageWidth(nullptr), 0);
+    EXPECT_EQ(svc::lockImage(nullptr), nullptr);
+    EXPECT_EQ(screenPixel(0, 0) & 0xFFFFFF, 0u);
+}
+
+TEST_F(ImageTest, PathWithOtherLetterCaseLoads) {
+    ASSERT_TRUE(svc::savePixmapPng(svc::TPixmap(2, 2, 0xFFFF0000), tempPath("Mixed.Png")));
+    svc::TImagePtr image = svc::loadImage(tempPath("MIXED.png"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(svc::imageWidth(image), 2);
+}
+
+TEST_F(ImageTest, AnimImageKeepsCountCellsFromFirst) {
+    // A 2x2 grid of 8x8 cells: red, green, blue, white.
+    const uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    svc::TPixmap sheet(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) sheet.at(x, y) = colours[(y / 8) * 2 + x / 8];
+    }
+    std::string path = tempPath("sheet.png");
+    ASSERT_TRUE(svc::savePixmapPng(sheet, path));
+
+    svc::TImagePtr cells = svc::loadAnimImage(path, 8, 8, 1, 2, 0);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->frames(), 2);
+    EXPECT_EQ(svc::imageWidth(cells), 8);
+    EXPECT_EQ(svc::imageHeight(cells), 8);
+    EXPECT_EQ(svc::lockImage(cells, 0)->at(4, 4), colours[1]);
+    EXPECT_EQ(svc::lockImage(cells, 1)->at(4, 4), colours[2]);
+    EXPECT_EQ(svc::lockImage(cells, 2), nullptr);
+
+    svc::drawImage(cells, 100, 100, 1);
+    svc::drawImage(cells, 200, 100, 2);  // outside the cells: nothing
+    expectColour(screenPixel(104, 104), 0, 0, 255, 0);
+    expectColour(screenPixel(204, 104), 0, 0, 0, 0);
+
+    EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 0, 0, 0)->frames(), 4) << "count 0 keeps every cell";
+    EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 3, 5, 0)->frames(), 1) << "only the cells the picture has";
+}
+
+TEST_F(ImageTest, UnlockingUploadsChangedPixels) {
+    svc::TImagePtr image = svc::loadImage(svc::TPixmap(4, 4, 0xFFFF0000), 0);
+    svc::drawImage(image, 10, 10);
+    expectColour(screenPixel(11, 11), 255, 0, 0, 0);
+    svc::TPixmap* pixels = svc::lockImage(image);
+    ASSERT_NE(pixels, nullptr);
+    svc::clearPixels(*pixels, 0xFF0000FF);
+    pixels->at(3, 3) = 0x00000000;  // the image is no longer wholly opaque
+    svc::unlockImage(image);
+    svc::setClearColour(0, 100, 0);
+    svc::clearScreen();
+    svc::drawImage(image, 10, 10);
+    expectColour(screenPixel(11, 11), 0, 0, 255, 0);
+    expectColour(screenPixel(13, 13), 0, 100, 0, 0);
+}
+
+TEST_F(ImageTest, BlendModesCombineWithTheScreen) {
+    svc::TImagePtr image = svc::loadImage(svc::TPixmap(8, 8, 0xFFC83200), 0);  // (200, 50, 0)
+    struct Case {
+        int blend;
+        int r, g, b;
+    };
+    // Screen (100, 100, 100); drawing alpha 0.5.
+    const Case cases[] = {
+        {svc::BLEND_SOLID, 200, 50, 0},
+        {svc::BLEND_ALPHA, 150, 75, 50},
+        {svc::BLEND_LIGHT, 200, 125, 100},
+        {svc::BLEND_SHADE, 78, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("blend " + std::to_string(c.blend));
+        svc::resetDrawState();
+        svc::setClearColour(100, 100, 100);
+        svc::clearScreen();
+        svc::setBlend(c.blend);
+        svc::setAlpha(0.5f);
+        svc::drawImage(image, 50, 50);
+        expectColour(screenPixel(54, 54), c.r, c.g, c.b);
+    }
+}
+
+TEST_F(ImageTest, MaskedBlendDrawsOnlyMostlyOpaquePixels) {
+    svc::TPixmap pixmap(2, 1);
+    pixmap.at(0, 0) = 0x64FF0000;  // alpha 100: not drawn
+    pixmap.at(1, 0) = 0xC8FF0000;  // alpha 200: drawn fully
+    svc::TImagePtr image = svc::loadImage(pixmap, 0);
+    svc::setClearColour(0, 0, 100);
+    svc::clearScreen();
+    svc::setBlend(svc::BLEND_MASK);
+    svc::drawImage(image, 10, 10);
+    expectColour(screenPixel(10, 10), 0, 0, 100, 0);
+    expectColour(screenPixel(11, 10), 255, 0, 0, 0);
+}
+
+TEST_F(ImageTest, HandleScaleAndRotationPlaceTheCell) {
+    svc::TImagePtr bar = svc::loadImage(svc::TPixmap(40, 10, 0xFFFFFFFF), 0);
+    svc::midHandleImage(bar);
+    EXPECT_FLOAT_EQ(bar->handleX, 20);
+    EXPECT_FLOAT_EQ(bar->handleY, 5);
+    svc::drawImage(bar, 100, 100);
+    EXPECT_TRUE(screenPixel(81, 96) & 0xFF);
+    EXPECT_FALSE(screenPixel(79, 100) & 0xFF);
+
+    svc::setRotation(90);
+    svc::drawImage(bar, 300, 300);
+    EXPECT_TRUE(screenPixel(300, 318) & 0xFF);
+    EXPECT_FALSE(screenPixel(318, 300) & 0xFF);
+
+    svc::setRotation(0);
+    svc::setScale(2, 1);
+    svc::drawImage(bar, 500, 500);
+    EXPECT_TRUE(screenPixel(461, 500) & 0xFF);
+    EXPECT_FALSE(screenPixel(541, 500) & 0xFF);
+}
+
+TEST_F(ImageTest, ImageRectStretchesTheCell) {
+    svc::TImagePtr image = svc::loadImage(svc::TPixmap(4, 4, 0xFF00FF00), 0);
+    svc::drawImageRect(image, 10, 10, 40, 20);
+    expectColour(screenPixel(48, 28), 0, 255, 0, 0);
+    EXPECT_EQ(screenPixel(52, 20) & 0xFFFFFF, 0u);
+    EXPECT_EQ(screenPixel(20, 32) & 0xFFFFFF, 0u);
+}
+
+TEST_F(ImageTest, SubImageRectDrawsAPartOfTheCell) {
+    svc::TPixmap pixmap(16, 8, 0xFFFF0000);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 8; x < 16; ++x) pixmap.at(x, y) = 0xFF00FF00;
+    }
+    svc::TImagePtr image = svc::loadImage(pixmap, 0);
+    // The right (green) half, doubled, with its handle at the part's centre.
+    svc::drawSubImageRect(image, 100, 100, 16, 16, 8, 0, 8, 8, 4, 4);
+    expectColour(screenPixel(92, 92), 0, 255, 0, 0);
+    expectColour(screenPixel(107, 107), 0, 255, 0, 0);
+    EXPECT_EQ(screenPixel(109, 100) & 0xFFFFFF, 0u);
+    EXPECT_EQ(screenPixel(90, 100) & 0xFFFFFF, 0u);
+}
+
+}  // namespace
