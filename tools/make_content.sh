@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 
 PY=/usr/bin/python3
 PACKAGES=(python3-pil python3-cairo)
+# The sound generators: synthesis and effects, speech, Ogg Vorbis encoding.
+PACKAGES+=(sox libsox-fmt-base espeak-ng vorbis-tools)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -42,5 +44,19 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 # Data files: the card catalogue (names the images above) and the sample levels.
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/card_catalogue.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
+
+# Sound generators (tools/sfx): effects, commentary, music, the logo intro sound, then the
+# sound table that names them all; check_sounds measures every file and fails on a fault.
+SFX=(
+  effects
+  commentary
+  music
+  intro
+  sound_table
+  check_sounds
+)
+for g in "${SFX[@]}"; do
+  (cd sfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
+done
 
 echo "content: done"

@@ -1,69 +1,35 @@
 """Writes content/data/globalSnd.dat, the sound manager's table, from catalogue.py.
 
-The text follows the grouped data file layout exactly as the game itself would save it:
-"name {" headers, tab-indented entries, quoted texts, bare numbers, "}" and an empty line.
+Uses the shared grouped-data writer in tools/data/rcm.py, so the text is exactly what the
+game itself would save.
 """
 
 import os
+import sys
 
 import catalogue
-import sfxlib
 
-
-class Group:
-    def __init__(self, name):
-        self.name = name
-        self.entries = []
-        self.groups = []
-
-    def number(self, key, value):
-        self.entries.append("%s = %d" % (key, value))
-
-    def text(self, key, value):
-        self.entries.append('%s = "%s"' % (key, value))
-
-    def group(self, name):
-        child = Group(name)
-        self.groups.append(child)
-        return child
-
-    def write(self, indent=""):
-        out = indent + self.name + " {\n"
-        if not self.entries:
-            out += "\n"
-        out += "".join(indent + "\t" + e + "\n" for e in self.entries)
-        out += "".join(g.write(indent + "\t") for g in self.groups)
-        return out + indent + "}\n\n"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+import rcm  # noqa: E402
 
 
 def build():
-    root = Group("globalSnd")
-    root.number("musics", len(catalogue.MUSIC))
-    root.number("sounds", len(catalogue.EFFECTS))
+    root = rcm.Group("globalSnd")
     all_comments = catalogue.comments()
-    root.number("comments", len(all_comments))
+    root.set("musics", len(catalogue.MUSIC))
+    root.set("sounds", len(catalogue.EFFECTS))
+    root.set("comments", len(all_comments))
     for n, (mid, url, loop) in enumerate(catalogue.MUSIC, start=1):
-        g = root.group("music%d" % n)
-        g.text("id", mid)
-        g.number("loop", loop)
-        g.text("url", url)
+        root.group("music%d" % n).set("id", mid).set("loop", loop).set("url", url)
     for n, (sid, url) in enumerate(catalogue.EFFECTS, start=1):
-        g = root.group("snd%d" % n)
-        g.text("id", sid)
-        g.text("url", url)
+        root.group("snd%d" % n).set("id", sid).set("url", url)
     for n, (cid, url, word, _) in enumerate(all_comments, start=1):
-        g = root.group("com%d" % n)
-        g.text("id", cid)
-        g.text("url", url)
-        g.text("typ", word)
-    return root.write()
+        root.group("com%d" % n).set("id", cid).set("url", url).set("typ", word)
+    return root
 
 
 def main():
-    path = sfxlib.content_path("data", "globalSnd.dat")
-    with open(path, "w", encoding="latin-1", newline="\n") as f:
-        f.write(build())
-    print("wrote", os.path.relpath(path, sfxlib.REPO))
+    rcm.write([build()], "data", "globalSnd.dat")
 
 
 if __name__ == "__main__":
