@@ -1,6 +1,7 @@
-"""Measures every sound the catalogue names, since nobody here can listen to them.
+"""Measures every sound the game's sound table names, since nobody here can listen to them.
 
-For each file: it exists and decodes, its length, peak and RMS; a warning when it clips
+Reads content/data/globalSnd.dat as the game does and checks it names the same files as
+catalogue.py. For each file (and the logo intro sound): it exists and decodes, its length, peak and RMS; a warning when it clips
 (peak at 0 dBFS), is near silent, or an effect runs past its length budget. For looping
 music: the jump across the loop point compared with the largest sample steps inside the
 piece (a click), and how much the level falls over its last and its first 50 ms (a fade
@@ -55,12 +56,58 @@ def seam(path):
             level(x[window : 11 * window]) - level(x[:window]))
 
 
-def main():
-    failed = []
-    rows = [(rel, "effect") for _, rel in catalogue.EFFECTS]
-    rows += [(rel, "loop" if loop else "music") for _, rel, loop in catalogue.MUSIC]
-    rows += [(rel, "comment") for _, rel, _, _ in catalogue.comments()]
+def read_groups(text, pos=0):
+    """The grouped data format read the way the game reads it: (entries, groups, end).
+
+    Entries map a lower-case name to its values (text values lose the blank and quotes
+    before them and the quote after); groups map a lower-case name to the same triple."""
+    entries, groups, pending, equals = {}, {}, "", False
+    while pos < len(text):
+        c = text[pos]
+        pos += 1
+        if c == "{":
+            sub_entries, sub_groups, pos = read_groups(text, pos)
+            groups.setdefault(pending.strip().lower(), (sub_entries, sub_groups))
+            pending, equals = "", False
+        elif c == "}":
+            return entries, groups, pos
+        elif c == "\n":
+            if equals:
+                key, value = pending.strip().split("=")[:2]
+                pieces = value.split(",") if '"' not in value else [p for p in value.split('"') if p.strip(", ")]
+                entries.setdefault(key.strip().lower(), [p.strip() for p in pieces])
+                pending, equals = "", False
+        else:
+            pending += c
+            equals = equals or c == "="
+    return entries, groups, pos
+
+
+def table_rows():
+    """(file, kind) for every sound that data/globalSnd.dat names, checked against the
+    catalogue, plus the intro sound; and a list of table faults."""
+    faults = []
+    with open(os.path.join(sfxlib.CONTENT, "data", "globalSnd.dat"), encoding="latin-1") as f:
+        _, groups, _ = read_groups(f.read())
+    entries, items = groups["globalsnd"]
+    rows = []
+    for count, stem, kind in (("musics", "music", "music"), ("sounds", "snd", "effect"), ("comments", "com", "comment")):
+        for n in range(1, int(entries[count][0]) + 1):
+            fields = items["%s%d" % (stem, n)][0]
+            if kind == "music":
+                rows.append((fields["url"][0], "loop" if fields["loop"][0] == "1" else "music"))
+            else:
+                rows.append((fields["url"][0], kind))
+    expected = ([rel for _, rel in catalogue.EFFECTS] + [rel for _, rel, _ in catalogue.MUSIC]
+                + [rel for _, rel, _, _ in catalogue.comments()])
+    if sorted(r for r, _ in rows) != sorted(expected):
+        faults.append("data/globalSnd.dat does not match catalogue.py (rerun sound_table.py)")
     rows.append((catalogue.INTRO_SOUND, "intro"))
+    return rows, faults
+
+
+def main():
+    rows, failed = table_rows()
     for rel, kind in rows:
         path = os.path.join(sfxlib.CONTENT, rel)
         if not os.path.exists(path):

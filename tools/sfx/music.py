@@ -600,7 +600,7 @@ def melody(song, track, tonic, mode, low, high, rhythms, plan, vel=0.9, bars=Non
 def main_menu():
     """Anthem for the main menu: D major, marching toms, strings, a brass tune."""
     s = Song("sfx/music/main-menu-1.ogg", 118, 16, ["D", "A", "Bm", "G", "D", "A", "G", "A"], seed=11)
-    kick, snare, tom, hat, crash = (s.track("kick", "kick", 0.9, 0.0, 0.05), s.track("snare", "snare", 0.55, 0.1, 0.25),
+    kick, snare, tom, hat, crash = (s.track("kick", "kick", 0.9, 0.0, 0.05), s.track("snare", "snare", 1.2, 0.1, 0.25),
                                     s.track("tom", "tom", 0.45, -0.2, 0.3), s.track("hat", "hat", 0.18, 0.35, 0.1),
                                     s.track("crash", "crash", 0.22, 0.3, 0.3))
     drum_line(s, kick, "x.......x.x.....", skip_last_of=8)
@@ -628,7 +628,7 @@ def main_menu():
 def level_1():
     """Funk in E minor: clipped guitar chords, busy bass, sixteenth hats, a synth hook."""
     s = Song("sfx/music/level-1.ogg", 108, 16, ["Em7", "Cmaj7", "Am7", "B7"], seed=21)
-    kick, snare, hat, openhat = (s.track("kick", "kick", 0.9, 0, 0.05), s.track("snare", "snare", 0.55, 0.1, 0.2),
+    kick, snare, hat, openhat = (s.track("kick", "kick", 0.9, 0, 0.05), s.track("snare", "snare", 1.2, 0.1, 0.2),
                                  s.track("hat", "hat", 0.2, 0.4, 0.05), s.track("openhat", "openhat", 0.15, 0.4, 0.1))
     drum_line(s, kick, "x.....x.x.....x.")
     drum_line(s, snare, "....x..o....x...", skip_last_of=8)
@@ -636,10 +636,10 @@ def level_1():
         fill(s, snare, bar, "....x..o..o.xoxx")
     drum_line(s, hat, "xoxoxoxoxoxoxo.o")
     drum_line(s, openhat, "..............x.")
-    bass = s.track("bass", "funkbass", 0.8, 0, 0.03)
+    bass = s.track("bass", "funkbass", 0.6, 0, 0.03)
     bass_line(s, bass, [(0, 2, "r"), (3, 1, "8"), (6, 1, "r"), (8, 2, "5"), (10, 1, "8"), (11, 1, "r"),
                         (14, 1, "a")], 28)
-    gtr = s.track("guitar", "pluck", 0.38, -0.4, 0.2, let_ring=False)
+    gtr = s.track("guitar", "pluck", 0.65, -0.4, 0.2, let_ring=False)
     chord_part(s, gtr, [(2, 1), (6, 1), (7, 1), (10, 1), (14, 1)], 62, 4, 0.75)
     pad = s.track("pad", "pad", 0.22, 0.3, 0.4)
     chord_part(s, pad, [(0, 16)], 60, 3, 0.6)
@@ -655,7 +655,7 @@ def level_1():
 def level_2():
     """Bright pop in G: four-on-the-floor, sixteenth plucks, bell hook."""
     s = Song("sfx/music/level-2.ogg", 124, 16, ["G", "Em", "C", "D"], seed=31)
-    kick, clap, hat, openhat, crash = (s.track("kick", "kick", 0.9, 0, 0.05), s.track("clap", "clap", 0.5, 0, 0.3),
+    kick, clap, hat, openhat, crash = (s.track("kick", "kick", 0.9, 0, 0.05), s.track("clap", "clap", 1.3, 0, 0.3),
                                        s.track("hat", "hat", 0.16, -0.35, 0.05),
                                        s.track("openhat", "openhat", 0.14, 0.35, 0.1),
                                        s.track("crash", "crash", 0.2, -0.3, 0.3))
@@ -686,9 +686,9 @@ def level_2():
 def level_3():
     """Latin in A minor: clave, congas, shaker, tumbao bass, piano montuno, brass tune."""
     s = Song("sfx/music/level-3.ogg", 104, 16, ["Am", "Dm", "E7", "Am", "F", "Dm", "E7", "E7"], seed=41)
-    kick, clave, conga, shaker = (s.track("kick", "kick", 0.7, 0, 0.05), s.track("clave", "clave", 0.22, 0.3, 0.2),
+    kick, clave, conga, shaker = (s.track("kick", "kick", 0.7, 0, 0.05), s.track("clave", "clave", 0.3, 0.3, 0.2),
                                   s.track("conga", "conga", 0.45, -0.35, 0.2),
-                                  s.track("shaker", "shaker", 0.15, 0.45, 0.1))
+                                  s.track("shaker", "shaker", 0.3, 0.45, 0.1))
     drum_line(s, kick, "x.....x.x.....x.")
     for bar in range(s.bars):  # son clave, 3-2, over two bars
         fill(s, clave, bar, "x..x...x........" if bar % 2 == 0 else "....x...x.......")
@@ -711,15 +711,15 @@ def level_3():
 def level_4():
     """Laid-back F major with jazzy sevenths: half-time beat, electric piano, flute."""
     s = Song("sfx/music/level-4.ogg", 88, 12, ["Fmaj7", ["Em7", "A7"], "Dm7", ["Gm7", "C7"]], seed=51)
-    kick, snare, hat, shaker = (s.track("kick", "kick", 0.8, 0, 0.05), s.track("snare", "rim", 0.4, 0.15, 0.3),
-                                s.track("hat", "hat", 0.14, 0.4, 0.1), s.track("shaker", "shaker", 0.1, -0.4, 0.1))
+    kick, snare, hat, shaker = (s.track("kick", "kick", 0.8, 0, 0.05), s.track("snare", "rim", 1.5, 0.15, 0.3),
+                                s.track("hat", "hat", 0.2, 0.4, 0.1), s.track("shaker", "shaker", 0.3, -0.4, 0.1))
     drum_line(s, kick, "x......x..x.....")
     drum_line(s, snare, "........x.......")
     drum_line(s, hat, "x.xox.xox.xox.xo")
     drum_line(s, shaker, "..x...x...x...x.")
     bass = s.track("bass", "bass", 0.75, 0, 0.05)
     bass_line(s, bass, [(0, 6, "r"), (7, 1, "5"), (8, 4, "r"), (12, 2, "5"), (14, 2, "a")], 29)
-    ep = s.track("epiano", "epiano", 0.42, -0.25, 0.35)
+    ep = s.track("epiano", "epiano", 0.55, -0.25, 0.35)
     chord_part(s, ep, [(0, 6), (6, 2), (10, 6)], 62, 4, 0.6)
     flute = s.track("flute", "flute", 0.32, 0.25, 0.45)
     rhythms = {
@@ -733,7 +733,7 @@ def level_4():
 def level_5():
     """Driving rock in C minor: power chords, pumping bass, a saw lead."""
     s = Song("sfx/music/level-5.ogg", 136, 16, ["Cm", "Ab", "Eb", "Bb"], seed=61)
-    kick, snare, hat, crash, tom = (s.track("kick", "kick", 0.9, 0, 0.03), s.track("snare", "snare", 0.6, 0.05, 0.25),
+    kick, snare, hat, crash, tom = (s.track("kick", "kick", 0.9, 0, 0.03), s.track("snare", "snare", 1.3, 0.05, 0.25),
                                     s.track("hat", "openhat", 0.1, 0.4, 0.05), s.track("crash", "crash", 0.2, -0.3, 0.3),
                                     s.track("tom", "tom", 0.5, -0.2, 0.2))
     drum_line(s, kick, "x.x.....x.x.....", skip_last_of=8)
@@ -766,16 +766,16 @@ def tables():
     """Thoughtful, light music for the group tables: B flat major sevenths, marimba."""
     s = Song("sfx/music/tabs.ogg", 96, 16, ["Bbmaj7", "Gm7", "Ebmaj7", "F", "Bbmaj7", "Dm7", "Ebmaj7", ["Cm7", "F"]],
              seed=71)
-    kick, rim, shaker = (s.track("kick", "kick", 0.6, 0, 0.05), s.track("rim", "rim", 0.28, 0.2, 0.3),
-                         s.track("shaker", "shaker", 0.12, -0.4, 0.1))
+    kick, rim, shaker = (s.track("kick", "kick", 0.6, 0, 0.05), s.track("rim", "rim", 1.2, 0.2, 0.3),
+                         s.track("shaker", "shaker", 0.3, -0.4, 0.1))
     drum_line(s, kick, "x.......x.....x.")
     drum_line(s, rim, "....x.......x...")
     drum_line(s, shaker, "x.o.x.o.x.o.x.o.")
     bass = s.track("bass", "bass", 0.65, 0, 0.05)
     bass_line(s, bass, [(0, 4, "r"), (6, 2, "5"), (8, 4, "r"), (12, 2, "3"), (14, 2, "a")], 34)
-    ep = s.track("epiano", "epiano", 0.38, -0.3, 0.35)
+    ep = s.track("epiano", "epiano", 0.5, -0.3, 0.35)
     chord_part(s, ep, [(0, 3), (3, 5), (10, 6)], 63, 4, 0.55)
-    marimba = s.track("marimba", "marimba", 0.4, 0.3, 0.3)
+    marimba = s.track("marimba", "marimba", 0.65, 0.3, 0.3)
     rhythms = {
         "A": [(0, 2), (2, 2), (4, 2), (8, 2), (10, 2), (12, 4), (16, 2), (18, 2), (20, 4), (24, 8)],
         "B": [(0, 3), (3, 3), (6, 2), (8, 4), (12, 4), (16, 2), (18, 2), (20, 2), (22, 2), (24, 8)],
@@ -788,7 +788,7 @@ def match_win():
     """Victory: a brass fanfare over a drum roll, a short celebration, a final ringing chord."""
     s = Song("sfx/music/match-win.ogg", 120, 11, ["C", "F", "G", "C", "C", "Am", "F", "G", "C", "G", "C"],
              loop=False, seed=81, tail_bars=2)
-    snare, kick, crash, hat = (s.track("snare", "snare", 0.5, 0.1, 0.3), s.track("kick", "kick", 0.85, 0, 0.05),
+    snare, kick, crash, hat = (s.track("snare", "snare", 1.0, 0.1, 0.3), s.track("kick", "kick", 0.85, 0, 0.05),
                                s.track("crash", "crash", 0.25, -0.2, 0.3), s.track("hat", "hat", 0.18, 0.35, 0.1))
     fill(s, snare, 0, "xoooxooox.x.x.x.")
     fill(s, snare, 1, "oooooooooooooooo")
