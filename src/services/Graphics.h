@@ -35,7 +35,8 @@ void setClearColour(int r, int g, int b);
 void getClearColour(int& r, int& g, int& b);
 void clearScreen();
 // Shows the back buffer; -1 is the default sync. Runs the frame hooks
-// (fixed-step clock, script screenshots) once per presented frame.
+// (fixed-step clock, script screenshots) once per presented frame. Headless,
+// nothing is shown: the frame stays in the virtual screen.
 void presentFrame(int sync = -1);
 // Number of frames presented since start.
 int presentedFrames();

@@ -52,6 +52,8 @@ void setImageHandle(const TImagePtr& image, float hx, float hy);
 void midHandleImage(const TImagePtr& image);
 
 // Drawing with the current colour, alpha, blend, scale, rotation and origin.
+// drawImageRect stretches the handle with the cell; drawSubImageRect takes
+// its handle (hx, hy) in pixels of the part, stretched the same way.
 void drawImage(const TImagePtr& image, float x, float y, int frame = 0);
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame = 0);
 void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 
 #include "HeadlessGraphics.h"
 
@@ -187,6 +187,21 @@ TEST_F(GraphicsTest, ReopeningKeepsImagesUsable) {
     svc::clearScreen();
     svc::drawImage(image, 40, 40);
     expectColour(screenPixel(41, 41), 0, 255, 0, 0);
+}
+
+TEST_F(GraphicsTest, ImagesAndTextSurviveANewRenderer) {
+    svc::TImagePtr image = svc::loadImage(svc::TPixmap(4, 4, 0xFF00FF00), 0);
+    svc::drawImage(image, 40, 40);
+    svc::drawText("Brodlin", 100, 100);  // fills the default font's atlas
+    svc::closeGraphics();
+    EXPECT_FALSE(svc::graphicsOpen());
+    ASSERT_TRUE(svc::openGraphics(1024, 768, 0));
+    svc::clearScreen();
+    svc::drawImage(image, 40, 40);
+    expectColour(screenPixel(41, 41), 0, 255, 0, 0);
+    svc::drawText("Brodlin", 100, 100);
+    svc::TPixmap text = svc::grabPixmap(100, 100, svc::textWidth("Brodlin"), svc::textHeight());
+    EXPECT_TRUE(std::any_of(text.pixels.begin(), text.pixels.end(), lit));
 }
 
 TEST_F(GraphicsTest, DrawingStateReadsBack) {

@@ -197,6 +197,13 @@ TEST_F(ImageTest, ImageRectStretchesTheCell) {
     expectColour(screenPixel(48, 28), 0, 255, 0, 0);
     EXPECT_EQ(screenPixel(52, 20) & 0xFFFFFF, 0u);
     EXPECT_EQ(screenPixel(20, 32) & 0xFFFFFF, 0u);
+
+    svc::midHandleImage(image);  // the handle stretches with the cell
+    svc::drawImageRect(image, 200, 200, 40, 20);
+    expectColour(screenPixel(181, 191), 0, 255, 0, 0);
+    expectColour(screenPixel(218, 208), 0, 255, 0, 0);
+    EXPECT_EQ(screenPixel(221, 200) & 0xFFFFFF, 0u);
+    EXPECT_EQ(screenPixel(200, 211) & 0xFFFFFF, 0u);
 }
 
 TEST_F(ImageTest, SubImageRectDrawsAPartOfTheCell) {
