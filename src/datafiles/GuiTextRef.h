@@ -1,6 +1,7 @@
 #pragma once
 // The text reference of GUI text objects: "[" path "|" n "]" stands for line
 // n of the table at path. The table is loaded anew for every reference.
+// Ownership: nothing is kept; the result is a new string for the caller.
 #include <string>
 #include <string_view>
 

@@ -129,12 +129,11 @@ int saturatedExponent(std::string_view digits) {
 // Magnitude of a decimal number that even a double cannot hold: it is
 // either huge or tiny, decided by the power of ten of its first digit.
 float outOfRange(std::string_view mantissa, int exponent) {
-    int power = 0;
     std::size_t point = mantissa.find('.');
     std::size_t intDigits = point == std::string_view::npos ? mantissa.size() : point;
     std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0.0f;
-    power = first < intDigits ? int(intDigits - first) : -int(first - intDigits);
+    int power = first < intDigits ? int(intDigits - first) : -int(first - intDigits);
     return power + exponent > 0 ? INFINITY : 0.0f;
 }
 
