@@ -8,6 +8,8 @@ Each phrase gets broadcast-style filtering and compression, a little room, and a
 of crowd murmur (filtered noise) that fades in and out with it. Mono, 22.05 kHz.
 """
 
+import zlib
+
 import catalogue
 import sfxlib
 from sfxlib import mix, process
@@ -40,49 +42,34 @@ def speak(scratch, prefix, text):
                    "-45d", "reverse")
 
 
-def crowd_bed(kit, length, seed_offset):
-    """Murmur of a stadium: pink noise in the voice band, slowly swelling."""
-    start = kit.take(length)
-    return process(kit.scratch, kit.pink, "trim", "%.4f" % start, "%.4f" % length, "sinc", "250-1800",
-                   "tremolo", "%.2f" % (0.5 + 0.1 * (seed_offset % 4)), "35",
-                   "fade", "q", "0.15", "-0", "0.25")
+def crowd_bed(scratch, pink, length, cid):
+    """Murmur of a stadium: pink noise in the voice band, slowly swelling. Each phrase
+    takes its stretch of noise from a place set by its id."""
+    start = (zlib.crc32(cid.encode()) % 10000) / 100.0
+    rate = 0.5 + 0.1 * (zlib.crc32(cid.encode()) % 4)
+    return process(scratch, pink, "trim", "%.4f" % start, "%.4f" % length, "sinc", "250-1800",
+                   "tremolo", "%.2f" % rate, "35", "fade", "q", "0.15", "-0", "0.25")
 
 
-class NoiseSource:
-    """One long stretch of pink noise, handed out in pieces that never repeat."""
-
-    def __init__(self, scratch):
-        self.scratch = scratch
-        self.pink = sfxlib.synth(scratch, 120.0, "pinknoise", rate=RATE)
-        self.cursor = 0.0
-
-    def take(self, length):
-        if self.cursor + length > 119.0:
-            self.cursor = 0.0
-        start = self.cursor
-        self.cursor += length + 0.71
-        return start
-
-
-def phrase(scratch, noise, prefix, text, index):
+def phrase(scratch, pink, prefix, cid, text):
     voice = speak(scratch, prefix, text)
     styled = process(scratch, voice, *VOICES[prefix]["tone"], *COMPRESS, "pad", "0.12", "0.3",
                      *VOICES[prefix]["room"])
     length = sfxlib.stats(styled)["length"]
-    bed = crowd_bed(noise, length, index)
+    bed = crowd_bed(scratch, pink, length, cid)
     both = mix(scratch, [(styled, 1.0, 0.0), (bed, 0.05, 0.0)])
     shaped = process(scratch, both, "fade", "h", "0.005", "-0", "0.12")
-    return sfxlib.loudness(scratch, shaped, TARGET_RMS, -1.0)
+    return sfxlib.loudness(scratch, sfxlib.limit(scratch, shaped, -8.0), TARGET_RMS, -1.0)
 
 
 def main(only=None):
     with sfxlib.Scratch() as scratch:
-        noise = NoiseSource(scratch)
-        for index, (cid, rel, _, text) in enumerate(catalogue.comments()):
+        pink = sfxlib.synth(scratch, 110.0, "pinknoise", rate=RATE)
+        for cid, rel, _, text in catalogue.comments():
             if only and cid not in only:
                 continue
             prefix = "kalvo-" if cid.startswith("kalvo-") else ""
-            sfxlib.encode(scratch, phrase(scratch, noise, prefix, text, index), rel, quality=3)
+            sfxlib.encode(scratch, phrase(scratch, pink, prefix, cid, text), rel, quality=3)
 
 
 if __name__ == "__main__":

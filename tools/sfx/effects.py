@@ -2,16 +2,18 @@
 
 Every effect is built from sox tones and filtered noise, the crowd ones also from many
 espeak-ng voices mixed into a stand; each gets short fades at its ends, a touch of room
-and the same loudness target (RMS), limited by a peak ceiling so clicks stay crisp.
+and the same loudness target (weighted RMS, see sfxlib.loudness), limited by a peak
+ceiling so clicks stay crisp.
 Mono, 44.1 kHz.
 """
 
 import math
 import random
+import zlib
 
 import catalogue
 import sfxlib
-from sfxlib import decay, edges, mix, process, synth
+from sfxlib import decay, mix, process, synth
 
 TARGET_RMS = -17.0
 PEAK = -1.0
@@ -64,11 +66,11 @@ class Kit:
 
     # --- tones ---
 
-    def tone(self, wave, freq, length, ring=None, attack=0.002, extra=()):
+    def tone(self, wave, freq, length, ring=None, attack=0.002):
         """One tone (freq may be a sweep such as "300/80") with a quick attack and a decay
         that falls by 60 dB over `ring` seconds (or holds when ring is None)."""
         shape = decay(ring, length) if ring else []
-        return synth(self.s, length, wave, str(freq), *extra, *shape, "fade", "h", "%.6f" % attack, "-0", "0.003")
+        return synth(self.s, length, wave, str(freq), *shape, "fade", "h", "%.6f" % attack, "-0", "0.003")
 
     def bell(self, freq, length, ring=None, brightness=1.0):
         """A struck bell or chime: a few partials, the high ones dying faster."""
@@ -82,11 +84,6 @@ class Kit:
                 continue
             layers.append((self.tone("sine", "%.2f" % f, length, ring=ring * life), gain, 0.0))
         return mix(self.s, layers)
-
-    def pluck(self, freq, length, ring=None):
-        out = synth(self.s, length, "pluck", "%.2f" % freq, *(decay(ring) if ring else []),
-                    "fade", "h", "0.001", "-0", "0.004")
-        return out
 
     # --- finishing ---
 
@@ -284,7 +281,7 @@ def gwizdek(k, variant):
 
 
 def gwizdek_begin(k):
-    """The kick-off whistle: one long blast, rising a touch at its start."""
+    """The kick-off whistle: one long, firm blast."""
     long_blast = whistle_blast(k, 0.5, pitch=2950)
     return k.finish(k.room(long_blast, 40, 70, tail=0.1), 0.6, rms=TARGET_RMS - 2, fade_out=0.08)
 
@@ -395,6 +392,9 @@ def main(only=None):
         for effect_id, rel in catalogue.EFFECTS:
             if only and effect_id not in only:
                 continue
+            # Each effect takes its noise from its own place, so remaking one alone
+            # gives the same bytes as remaking them all.
+            k.cursor = (zlib.crc32(effect_id.encode()) % 2500) / 100.0
             sfxlib.encode(scratch, make(k, effect_id), rel, quality=5)
 
 

@@ -16,7 +16,7 @@ import math
 import random
 
 import sfxlib
-from sfxlib import FLOAT, RATE, decay, midi, mix, process, sox
+from sfxlib import RATE, decay, midi, mix, process
 
 STEPS_PER_BAR = 16
 TARGET_RMS = -16.0

@@ -13,7 +13,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import zlib
 
@@ -60,15 +59,6 @@ class Scratch:
 
     def __exit__(self, *exc):
         self.close()
-
-
-def seconds(samples, rate=RATE):
-    return samples / float(rate)
-
-
-def samples(value, rate=RATE):
-    """sox's exact sample-count time spec."""
-    return "%ds" % int(value)
 
 
 # --- making and combining ---------------------------------------------------
@@ -137,14 +127,23 @@ def decay(length, total=None):
     return ["fade", "l", "0", "%.6f" % span, "%.6f" % span, "pad", "0", "%.6f" % total, "trim", "0", "%.6f" % total]
 
 
-def edges(fade_in=0.002, fade_out=0.004, length=None):
-    """Short fades at both ends, so a cut never clicks."""
-    spec = ["fade", "h", "%.6f" % fade_in]
-    if length is not None:
-        spec += ["%.6f" % length, "%.6f" % fade_out]
-    else:
-        spec += ["-0", "%.6f" % fade_out]
-    return spec
+def drop(scratch, f0, f1, glide, length):
+    """A sine that glides exponentially from f0 to f1 Hz over `glide` seconds and then
+    holds f1 until `length`: the pitch fall of a drum skin. sox sweeps over a tone's
+    whole length, so the glide and the hold are made apart and joined in phase: the
+    phase where the glide ends is read back from its last two samples."""
+    head = synth(scratch, glide, "sine", "%.3f/%.3f" % (f0, f1))
+    raw = run_bytes(["sox", head, "-t", "f32", "-"])
+    values = array.array("f")
+    values.frombytes(raw[-8:])  # sox writes raw samples in this machine's byte order
+    before, last = values[0], values[1]
+    # last = sin(2 pi p); the sign of the step tells the rising from the falling half.
+    p = math.asin(max(-1.0, min(1.0, last))) / (2 * math.pi)
+    if last < before:
+        p = 0.5 - p
+    p = (p + f1 / float(RATE)) % 1.0
+    tail = synth(scratch, max(length - glide, 0.001), "sine", "%.3f" % f1, "0", "%.4f" % (p * 100.0))
+    return concat(scratch, [head, tail])
 
 
 # --- measuring and loudness -------------------------------------------------
@@ -235,23 +234,3 @@ def hz(note):
     """Frequency of a MIDI number (A4 = 69 = 440 Hz)."""
     return 440.0 * math.pow(2.0, (note - 69) / 12.0)
 
-
-def drop(scratch, f0, f1, glide, length, wave="sine"):
-    """A sine that glides exponentially from f0 to f1 Hz over `glide` seconds and then
-    holds f1 until `length`: the pitch fall of a drum skin. sox sweeps over a tone's
-    whole length, so the glide and the hold are made apart and joined in phase: the
-    phase where the glide ends is read back from its last two samples."""
-    head = synth(scratch, glide, "sine", "%.3f/%.3f" % (f0, f1))
-    raw = run_bytes(["sox", head, "-t", "f32", "-"])
-    values = array.array("f")
-    values.frombytes(raw[-8:])
-    if sys.byteorder == "big":
-        values.byteswap()
-    before, last = values[0], values[1]
-    # last = sin(2 pi p); the sign of the step tells the rising from the falling half.
-    p = math.asin(max(-1.0, min(1.0, last))) / (2 * math.pi)
-    if last < before:
-        p = 0.5 - p
-    p = (p + f1 / float(RATE)) % 1.0
-    tail = synth(scratch, max(length - glide, 0.001), "sine", "%.3f" % f1, "0", "%.4f" % (p * 100.0))
-    return concat(scratch, [head, tail])
