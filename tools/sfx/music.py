@@ -112,6 +112,8 @@ class Track:
 
 
 class Song:
+    """One piece: tempo, bars, chords, tracks; rendered to content/<rel>."""
+
     def __init__(self, rel, bpm, bars, progression, loop=True, seed=1, tail_bars=0):
         self.rel = rel
         self.bpm = bpm
@@ -141,17 +143,6 @@ class Song:
             return entry
         part = (step % STEPS_PER_BAR) * len(entry) // STEPS_PER_BAR
         return entry[part]
-
-    def chord_spans(self):
-        """(start step, length, symbol) for every chord of the piece."""
-        spans = []
-        for bar in range(self.bars):
-            entry = self.progression[bar % len(self.progression)]
-            entry = [entry] if isinstance(entry, str) else entry
-            size = STEPS_PER_BAR // len(entry)
-            for i, symbol in enumerate(entry):
-                spans.append((bar * STEPS_PER_BAR + i * size, size, symbol))
-        return spans
 
 
 # --- instruments ------------------------------------------------------------------
@@ -272,15 +263,6 @@ def inst_flute(scratch, pitches, length, vel):
     return _tones(scratch, length, partials, ["tremolo", "5.2", "10", *_shape(length, 0.05, 0.09)])
 
 
-def inst_organ(scratch, pitches, length, vel):
-    w = _spread(pitches) * vel
-    partials = []
-    for p in pitches:
-        f = sfxlib.hz(p)
-        partials += [("sine", f, w), ("sine", 2 * f, 0.5 * w), ("sine", 3 * f, 0.3 * w), ("sine", 4 * f, 0.15 * w)]
-    return _tones(scratch, length, partials, ["tremolo", "6.5", "12", *_shape(length, 0.01, 0.06)])
-
-
 def inst_power(scratch, pitches, length, vel):
     root = sfxlib.hz(pitches[0])
     partials = [("sawtooth", root, 0.5 * vel), ("sawtooth", root * 1.498, 0.4 * vel),
@@ -290,10 +272,6 @@ def inst_power(scratch, pitches, length, vel):
 
 
 # Drums: pitches are ignored; each is one hit.
-
-def _noise(scratch, length, band):
-    return sfxlib.synth(scratch, length, "whitenoise", "sinc", band)
-
 
 def drum_kick(scratch, pitches, length, vel):
     body = process(scratch, sfxlib.drop(scratch, 160, 45, 0.07, length), *_shape(length, 0.001, 0.02, 0.32))
@@ -358,7 +336,7 @@ INSTRUMENTS = {name[5:]: fn for name, fn in globals().items() if name.startswith
 INSTRUMENTS.update({name[5:]: fn for name, fn in globals().items() if name.startswith("drum_")})
 DRUMS = {name[5:] for name in globals() if name.startswith("drum_")}
 RINGING = DRUMS | {"pluck", "bell", "marimba", "epiano", "power"}
-RELEASES = {"pad": 0.45, "strings": 0.5, "organ": 0.15}
+RELEASES = {"pad": 0.45, "strings": 0.5}
 
 
 # --- rendering ----------------------------------------------------------------------
@@ -466,14 +444,6 @@ def render(song):
 # --- composing helpers -----------------------------------------------------------------
 
 
-def pattern(track, song, steps_by_bar, pitches_fn, length=1, vel=1.0, bars=None):
-    """Places one-bar patterns: steps_by_bar is a list of (step, velocity) hits."""
-    for bar in bars if bars is not None else range(song.bars):
-        for step, v in steps_by_bar:
-            at = bar * STEPS_PER_BAR + step
-            track.add(at, length, pitches_fn(at), vel * v)
-
-
 def drum_line(song, track, hits, bars=None, skip_last_of=None):
     """hits: a string of 16 characters per bar, "x" loud, "o" soft, "." rest."""
     for bar in bars if bars is not None else range(song.bars):
@@ -491,7 +461,7 @@ def fill(song, track, bar, hits, pitch_list=None):
             track.add(bar * STEPS_PER_BAR + i, 1, p, 1.0 if c == "x" else 0.55)
 
 
-def bass_line(song, track, rhythm, octave_low=33, pattern_notes=None):
+def bass_line(song, track, rhythm, octave_low=33):
     """A bass part: rhythm is a list of (step, length, degree) per bar, degree naming the
     chord's root "r", fifth "5", octave "8" or the next chord's approach "a"."""
     for bar in range(song.bars):
@@ -535,7 +505,7 @@ def arpeggio(song, track, centre, order, rate=2, length=2, vel=0.7, bars=None):
             track.add(at, length, pool[order[i % len(order)] % len(pool)], vel * (1.0 if i % 2 == 0 else 0.8))
 
 
-def melody(song, track, tonic, mode, low, high, rhythms, plan, vel=0.9, bars=None):
+def melody(song, track, tonic, mode, low, high, rhythms, plan, vel=0.9):
     """A melody made of two-bar phrases. plan names a phrase per two bars ("A", "B", ...,
     "-" for rest; a trailing "'" closes the phrase on the chord's root). The first time a
     letter appears its rhythm (rhythms[letter]) gets an arch-shaped line: it rises to a peak
@@ -560,7 +530,7 @@ def melody(song, track, tonic, mode, low, high, rhythms, plan, vel=0.9, bars=Non
 
     for phrase_index, letter in enumerate(plan):
         bar0 = phrase_index * 2
-        if letter == "-" or bar0 >= song.bars or (bars is not None and bar0 not in bars):
+        if letter == "-" or bar0 >= song.bars:
             continue
         name = letter.rstrip("'")
         rhythm = rhythms[name]
