@@ -1,5 +1,7 @@
 #include "shell/LoadingScreen.h"
 
+#include "cardgame/Card.h"
+#include "cardgame/CardData.h"
 #include "datafiles/ImageChecked.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -84,6 +86,11 @@ int TLoadingScreen::PART3() {
 
 int TLoadingScreen::PART4() {
     options().setup();
+    loadCardCatalogue();
+    loadSpecCardCatalogue();
+    loadBackgrounds();
+    // The match screen's own image, loaded here until that screen has a set-up.
+    loadHighlightFrame();
     progress();
     return 0;
 }

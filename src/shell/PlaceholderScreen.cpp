@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gui/Mouse.h"
 #include "services/Graphics.h"
 #include "services/ImageFont.h"
 #include "services/Input.h"
@@ -66,6 +67,6 @@ int TPlaceholderScreen::draw() {
 
 void TPlaceholderScreen::handleInput() {
     if (fade != 0.0f || dFade != 0.0f) return;
-    bool asked = svc::keyHit(27) > 0 || svc::mouseHit(1) > 0;
+    bool asked = svc::keyHit(27) > 0 || mouse().leftPressed > 0;
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 struct Managers {
-    TMouse mouse;
     TGlobalSnd globalSnd;
     TOptions options;
     TProfileManager profileManager;
@@ -17,11 +16,13 @@ Managers& managers() {
 }
 }  // namespace
 
-TMouse& mouse() { return managers().mouse; }
 TGlobalSnd& globalSnd() { return managers().globalSnd; }
 TOptions& options() { return managers().options; }
 TProfileManager& profileManager() { return managers().profileManager; }
-void resetStandIns() { managers() = Managers{}; }
+void resetStandIns() {
+    managers() = Managers{};
+    resetMouse();
+}
 
 int TOptions::openScreen() {
     if (svc::openGraphics(1024, 768, fullScreen ? 32 : 0, 60)) return 1;

@@ -1,16 +1,10 @@
 #pragma once
 // The shared managers that the shell drives every frame, in the small form
-// the shell needs today. The mouse, sound, options and profile modules
-// replace each of these with the full class.
+// the shell needs today. The sound, options and profile modules replace
+// each of these with the full class; the mouse is the real one.
 #include <string>
 
-// The pointer and its cursor. Until the game draws its own cursors the
-// system pointer stays visible.
-class TMouse {
-public:
-    int update() { return 0; }
-    int draw() { return 0; }
-};
+#include "gui/Mouse.h"
 
 // Music, effects and commentary.
 class TGlobalSnd {
@@ -62,7 +56,6 @@ public:
     int saves = 0;
 };
 
-TMouse& mouse();
 TGlobalSnd& globalSnd();
 TOptions& options();
 TProfileManager& profileManager();
