@@ -65,16 +65,24 @@ bool keepsFace(const std::string& state) {
            state == "ERASE-4" || state == "MOVE";
 }
 
-// Whether some card after `card` in the list covers it.
+// Whether some card after `card` in the list covers it. The card's outline
+// is written once and every nearby later card is tested against it, which
+// is what cardsOverlap does pair by pair.
 bool coveredInList(const TCard& card, const TCardList& list) {
-    bool after = false;
+    bool after = false, written = false;
     for (const TCardPtr& other : list) {
         if (!other) continue;
         if (!after) {
             after = other.get() == &card;
             continue;
         }
-        if (pointDistance(card.dim, other->dim) < COVER_DISTANCE && cardsOverlap(card, *other)) return true;
+        if (pointDistance(card.dim, other->dim) >= COVER_DISTANCE) continue;
+        if (!written) {
+            svc::resetCollisions(0);
+            card.collide1();
+            written = true;
+        }
+        if (other->collide2()) return true;
     }
     return false;
 }

@@ -15,12 +15,28 @@ namespace {
 struct TLayers {
     int width = 0, height = 0;
     std::vector<uint32_t> bits;
+    // The box holding every bit written since the last full reset (exclusive
+    // end): resetting clears only this, which keeps the many small tests of
+    // the covering rule cheap.
+    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;
+
+    void markDirty(int x0, int y0, int x1, int y1) {
+        if (dirtyX0 >= dirtyX1 || dirtyY0 >= dirtyY1) {
+            dirtyX0 = x0, dirtyY0 = y0, dirtyX1 = x1, dirtyY1 = y1;
+            return;
+        }
+        dirtyX0 = std::min(dirtyX0, x0);
+        dirtyY0 = std::min(dirtyY0, y0);
+        dirtyX1 = std::max(dirtyX1, x1);
+        dirtyY1 = std::max(dirtyY1, y1);
+    }
 };
 
 TLayers& layers() {
     static TLayers l;
     int w = int(virtualWidth()), h = int(virtualHeight());
     if (l.width != w || l.height != h) {
+        l = TLayers{};
         l.width = w;
         l.height = h;
         l.bits.assign(std::size_t(w) * h, 0);
@@ -88,11 +104,12 @@ void _forCoveredPixels(const TPixmap& cell, const TPlacement& p, TLayers& l, Vis
 
 void resetCollisions(unsigned mask) {
     TLayers& l = layers();
-    if (mask == 0) {
-        std::fill(l.bits.begin(), l.bits.end(), 0u);
-        return;
+    uint32_t keep = mask == 0 ? 0u : ~mask;
+    for (int y = l.dirtyY0; y < l.dirtyY1; ++y) {
+        uint32_t* row = &l.bits[std::size_t(y) * l.width];
+        for (int x = l.dirtyX0; x < l.dirtyX1; ++x) row[x] &= keep;
     }
-    for (uint32_t& word : l.bits) word &= ~mask;
+    if (mask == 0) l.dirtyX0 = l.dirtyY0 = l.dirtyX1 = l.dirtyY1 = 0;
 }
 
 unsigned collideImage(const TImagePtr& image, float x, float y, int frame, unsigned testMask,
@@ -104,10 +121,19 @@ unsigned collideImage(const TImagePtr& image, float x, float y, int frame, unsig
     const TPixmap& cell = image->impl().cells[frame];
     unsigned hits = 0;
     if (testMask != 0) {
-        _forCoveredPixels(cell, placement, l, [&](uint32_t& word) { hits |= word & testMask; });
+        // Nothing outside the written box can hit.
+        TPlacement tested = placement;
+        tested.x0 = std::max(tested.x0, l.dirtyX0);
+        tested.y0 = std::max(tested.y0, l.dirtyY0);
+        tested.x1 = std::min(tested.x1, l.dirtyX1);
+        tested.y1 = std::min(tested.y1, l.dirtyY1);
+        if (tested.x0 < tested.x1 && tested.y0 < tested.y1) {
+            _forCoveredPixels(cell, tested, l, [&](uint32_t& word) { hits |= word & testMask; });
+        }
     }
     if (writeMask != 0) {
         _forCoveredPixels(cell, placement, l, [&](uint32_t& word) { word |= writeMask; });
+        l.markDirty(placement.x0, placement.y0, placement.x1, placement.y1);
     }
     return hits;
 }

@@ -102,6 +102,23 @@ TEST_F(CollisionTest, ResetClearsTheMaskedLayersOrAll) {
     EXPECT_EQ(test(square, 100, 100, 7), 0u);
 }
 
+TEST_F(CollisionTest, ResetReachesEveryWriteSinceTheLastFullReset) {
+    // Resets clear only where something was written: writes far apart, a
+    // partial reset in between and writes after it must all be found.
+    svc::TImagePtr square = solid(10, 10);
+    write(square, 20, 20, 1 | 2);
+    svc::resetCollisions(2);
+    write(square, 1000, 740, 2);
+    EXPECT_EQ(test(square, 20, 20, 3), 1u);
+    EXPECT_EQ(test(square, 1000, 740, 3), 2u);
+    svc::resetCollisions(0);
+    EXPECT_EQ(test(square, 20, 20, 3), 0u);
+    EXPECT_EQ(test(square, 1000, 740, 3), 0u);
+    write(square, 500, 400, 1);
+    EXPECT_EQ(test(square, 20, 20, 1), 0u);
+    EXPECT_EQ(test(square, 505, 405, 1), 1u);
+}
+
 TEST_F(CollisionTest, NullImageWrongFrameAndOffScreenDoNothing) {
     svc::TImagePtr square = solid(10, 10);
     write(square, 100, 100);
