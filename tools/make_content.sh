@@ -34,6 +34,9 @@ GFX=(
   card_icons
   cursors
   table_backs
+  captions
+  particles
+  konfetti
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -44,6 +47,8 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 # Data files: the card catalogue (names the images above) and the sample levels.
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/card_catalogue.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
+# The particle catalogue (names the particle images).
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/particle_table.py
 
 # Sound generators (tools/sfx): effects, commentary, music, the logo intro sound, then the
 # sound table that names them all; check_sounds measures every file and fails on a fault.
