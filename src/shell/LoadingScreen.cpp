@@ -3,6 +3,7 @@
 #include "cardgame/Card.h"
 #include "cardgame/CardData.h"
 #include "datafiles/ImageChecked.h"
+#include "effects/Effects.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
@@ -69,17 +70,26 @@ int TLoadingScreen::progress() {
 int TLoadingScreen::PART1() {
     drawNormal();
     globalSnd().setup();
+    globalSnd()._setupExctComments(1);
+    globalSnd()._setupExctComments(2);
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART2() {
+    globalSnd()._setupExctMusic(1);
+    globalSnd()._setupExctMusic(9);
+    globalSnd()._setupExctComments(3);
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART3() {
     profileManager().setup();
+    globalSnd()._setupExctMusic(2);
+    globalSnd()._setupExctMusic(5);
+    globalSnd()._setupExctMusic(8);
+    globalSnd()._setupExctComments(4);
     progress();
     return 0;
 }
@@ -91,12 +101,21 @@ int TLoadingScreen::PART4() {
     loadBackgrounds();
     // The match screen's own image, loaded here until that screen has a set-up.
     loadHighlightFrame();
+    loadCaptionImages();
+    loadParticleImages();
+    globalSnd()._setupExctComments(5);
+    globalSnd()._setupExctMusic(3);
+    globalSnd()._setupExctMusic(6);
     progress();
     return 0;
 }
 
 int TLoadingScreen::PART5() {
     profileManager().loadProfiles();
+    globalSnd()._setupExctComments(6);
+    globalSnd()._setupExctMusic(4);
+    globalSnd()._setupExctMusic(7);
+    TKonfetti::setup();
     svc::flushMouse();
     svc::flushKeys();
     progress();

@@ -6,7 +6,6 @@
 
 namespace {
 struct Managers {
-    TGlobalSnd globalSnd;
     TOptions options;
     TProfileManager profileManager;
 };
@@ -16,12 +15,18 @@ Managers& managers() {
 }
 }  // namespace
 
-TGlobalSnd& globalSnd() { return managers().globalSnd; }
 TOptions& options() { return managers().options; }
 TProfileManager& profileManager() { return managers().profileManager; }
 void resetStandIns() {
     managers() = Managers{};
     resetMouse();
+    resetGlobalSnd();
+}
+
+int TOptions::loadOptions() {
+    globalSnd().setMusicVol(soundSettings().musicVol);
+    globalSnd().setSoundVol(soundSettings().soundVol);
+    return 0;
 }
 
 int TOptions::openScreen() {

@@ -1,26 +1,20 @@
 #pragma once
 // The shared managers that the shell drives every frame, in the small form
-// the shell needs today. The sound, options and profile modules replace
-// each of these with the full class; the mouse is the real one.
+// the shell needs today. The options and profile modules replace each of
+// these with the full class; the mouse and the sound manager are the real
+// ones (globalSnd() comes with sound/GlobalSnd.h).
 #include <string>
 
 #include "gui/Mouse.h"
-
-// Music, effects and commentary.
-class TGlobalSnd {
-public:
-    int setup() { return 0; }
-    int update() { return 0; }
-    int pauseSounds() { return 0; }
-    int click() { return 0; }  // the GUI's click sound
-    int resumeSounds() { return 0; }
-};
+#include "sound/GlobalSnd.h"
 
 // The settings and the graphics mode.
 class TOptions {
 public:
     int setup() { return 0; }
-    int loadOptions() { return 0; }
+    // Hands the volumes (soundSettings() until the options own them) to the
+    // sound manager.
+    int loadOptions();
     // Opens the window or full screen: 1024x768 first, then the fallbacks
     // (800x600 full screen, 640x480 in a window) mapped onto the virtual
     // screen. Returns 0 when no mode opens.
@@ -56,7 +50,6 @@ public:
     int saves = 0;
 };
 
-TGlobalSnd& globalSnd();
 TOptions& options();
 TProfileManager& profileManager();
 // Fresh managers, for tests.
