@@ -37,6 +37,9 @@ GFX=(
   captions
   particles
   konfetti
+  window_theme
+  bmfont
+  gui_gallery
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")

@@ -36,6 +36,13 @@ std::vector<std::string> letters(std::string_view text) {
     return out;
 }
 
+// Width of the letters of the rippling kind, 3 pixels apart.
+int spacedWidth(std::string_view text) {
+    int width = 0;
+    for (const std::string& letter : letters(text)) width += svc::textWidth(letter) + 3;
+    return std::max(0, width - 3);
+}
+
 // The state cell of the four-cell kinds: 2 pressed, 1 over, 0 normal, 3 disabled.
 int stateCell(const TButton& b) {
     if (b._over && (b._clicked || b._holded)) return 2;
@@ -434,6 +441,7 @@ int TButton::currentCell() const {
     }
 }
 
+// Letters stand 3 pixels apart, each scaled about its own middle.
 void TButton::drawMyTextSpec(std::string_view text, float x, float y) {
     float cx = x;
     std::vector<std::string> chars = letters(text);
@@ -441,7 +449,7 @@ void TButton::drawMyTextSpec(std::string_view text, float x, float y) {
         float s = i < _textScale.size() ? _textScale[i] : 1.0f;
         float w = float(svc::textWidth(chars[i]));
         svc::setScale(s, s);
-        svc::drawText(chars[i], cx - w * s / 2, y - _textHeight * s / 2);
+        svc::drawText(chars[i], cx + w / 2 - w * s / 2, y - _textHeight * s / 2);
         cx += w + 3;
     }
 }
@@ -450,7 +458,9 @@ void TButton::_drawText(float x, float y, float s) {
     svc::setAlpha(_alpha);
     svc::setScale(s, s);
     if (_font) svc::setImageFont(_font);
-    float tx = std::trunc(x + dim.x - float(svc::textWidth(_txt) / 2) * s);
+    // The rippling kind spaces its letters, so it is centred on its spaced width.
+    int width = _typ == TEXT_SPEC_BUTTON1 ? spacedWidth(_txt) : svc::textWidth(_txt);
+    float tx = std::trunc(x + dim.x - float(width / 2) * s);
     float ty = std::trunc(y + dim.y - float(svc::textHeight(_txt) / 2) * s);
     auto drawAt = [&](float px, float py) {
         if (_typ == TEXT_SPEC_BUTTON1) {

@@ -1,5 +1,6 @@
 #include "shell/Ekran.h"
 
+#include "gui/Gui.h"
 #include "services/Graphics.h"
 #include "shell/DeltaTime.h"
 #include "shell/StandIns.h"
@@ -16,10 +17,10 @@ void stepRamp(float& value, float target, float step, float frameDelta) {
 }
 
 TEkran::TEkran() = default;
+TEkran::~TEkran() = default;
 
 int TEkran::_drawGui() {
-    // Screens get their GUI with the toolkit; until a screen has one there is
-    // nothing to draw here.
+    if (Gui) Gui->draw();
     return 0;
 }
 
@@ -56,7 +57,13 @@ int TEkran::_updateAlpha() {
     return 0;
 }
 
-int TEkran::_updateGui() { return 0; }
+int TEkran::_updateGui() {
+    if (!Gui) return 0;
+    // The GUI fades with its screen.
+    Gui->setGuiAlpha(alpha);
+    Gui->update();
+    return 0;
+}
 
 int TEkran::STANDARD_DATA() {
     alpha = dAlpha = 1.0f;

@@ -2,6 +2,7 @@
 // The base of every screen: three value ramps (alpha, fade to black and a
 // general progress), an optional GUI, and the frame-loop contract that every
 // screen's mainLoop follows (see runFrameLoop).
+#include <memory>
 #include <string>
 
 class TGui;
@@ -13,7 +14,7 @@ void stepRamp(float& value, float target, float step, float frameDelta);
 class TEkran {
 public:
     TEkran();
-    virtual ~TEkran() = default;
+    virtual ~TEkran();
 
     virtual int setup() { return 0; }
     virtual int _drawGui();
@@ -40,7 +41,7 @@ public:
     float aSpeed = 0.05f;
     float fSpeed = 0.05f;
     float pSpeed = 0.005f;
-    TGui* Gui = nullptr;
+    std::unique_ptr<TGui> Gui;  // loaded by the subclass in setup (loadGui)
     TEkran* ekran = nullptr;
 
 protected:

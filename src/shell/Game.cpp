@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "datafiles/TxtFile.h"
+#include "gui/GuiContext.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -79,6 +80,7 @@ int setupGame() {
         svc::endProgram(1);
     }
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
+    installGuiHooks();
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
     bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
@@ -94,6 +96,11 @@ int setupGame() {
     loading.PART5();
     svc::debugLog("myDocsFolder : " + myDocsFolder);
     return 0;
+}
+
+void installGuiHooks() {
+    guiHooks().clickSound = [] { globalSnd().click(); };
+    guiHooks().reloadKeysEnabled = [] { return guiReloadKeys == 1; };
 }
 
 int startGame() {

@@ -29,6 +29,8 @@ int setupGame();
 int startGame();
 int shutdownGame();
 
+// Connects the GUI toolkit to the sound manager and the reload switch.
+void installGuiHooks();
 void systemTick();
 void showSuspendScreen();
 void setVirtualScreen(int width, int height, int flags);

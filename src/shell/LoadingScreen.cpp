@@ -4,6 +4,7 @@
 #include "cardgame/CardData.h"
 #include "datafiles/ImageChecked.h"
 #include "effects/Effects.h"
+#include "gui/Theme.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
@@ -69,6 +70,8 @@ int TLoadingScreen::progress() {
 // game's screens and content join these parts as they are built.
 int TLoadingScreen::PART1() {
     drawNormal();
+    // The theme of every window and menu bar; GUI files may add their own.
+    createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
     globalSnd().setup();
     globalSnd()._setupExctComments(1);
     globalSnd()._setupExctComments(2);
