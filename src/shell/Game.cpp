@@ -100,6 +100,7 @@ int setupGame() {
 
 void installGuiHooks() {
     guiHooks().clickSound = [] { globalSnd().click(); };
+    guiHooks().overSound = [] { globalSnd().over(); };
     guiHooks().reloadKeysEnabled = [] { return guiReloadKeys == 1; };
 }
 
