@@ -15,21 +15,13 @@ constexpr float BOX_FADE = 0.06f;  // box and item opacity per 60 Hz frame
 constexpr float TITLE_GAP = 24;    // between titles on the bar
 constexpr float BOX_INSET = 5;     // the box images sit this far inside the box
 
-struct TFontScope {
-    svc::TImageFontPtr previous = svc::getImageFont();
-    explicit TFontScope(const svc::TImageFontPtr& font) {
-        if (font) svc::setImageFont(font);
-    }
-    ~TFontScope() { svc::setImageFont(previous); }
-};
-
 float textW(const svc::TImageFontPtr& font, std::string_view text) {
-    TFontScope scope(font);
+    TGuiFontScope scope(font);
     return float(svc::textWidth(text));
 }
 
 float lineH(const svc::TImageFontPtr& font) {
-    TFontScope scope(font);
+    TGuiFontScope scope(font);
     return float(svc::textHeight("A"));
 }
 
@@ -339,7 +331,7 @@ void TBelka::_drawMenu(const TMenu& menu, float bx, float by) {
             svc::setAlpha(0.3f * itemAlpha);
             svc::drawRect(item->rect.x, item->rect.y, item->rect.w, item->rect.h);
         }
-        TFontScope scope(item->_font);
+        TGuiFontScope scope(item->_font);
         svc::setColour(theme->textRGB.r, theme->textRGB.g, theme->textRGB.b);
         svc::setAlpha(itemAlpha);
         svc::drawText(shownTitle(*item), bx + item->dim.x, by + item->dim.y);
@@ -367,7 +359,7 @@ void TBelka::draw(float ox, float oy) {
     svc::setScale(_scale, _scale);
     svc::drawImage(img[BAR_RIGHT], bx + leftW + _widthScale * _scale, by);
     svc::setScale(1, 1);
-    TFontScope scope(_font);
+    TGuiFontScope scope(_font);
     for (const auto& menu : _menusList) {
         if (menu->_over || menu->_rozwiniety) {
             svc::setColour(theme->backRGB.r, theme->backRGB.g, theme->backRGB.b);

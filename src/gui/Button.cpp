@@ -179,11 +179,9 @@ std::shared_ptr<TButton> TButton::CreateFromList(std::string_view name, const TG
             break;
         case TEXT_SPEC_BUTTON1: {
             b->_chrN = 0;
-            svc::TImageFontPtr previous = svc::getImageFont();
-            if (b->_font) svc::setImageFont(b->_font);
+            TGuiFontScope scope(b->_font);
             b->_textWidth = float(svc::textWidth("O"));
             b->_textHeight = float(svc::textHeight("O"));
-            svc::setImageFont(previous);
             std::fill(b->_textScale.begin(), b->_textScale.end(), 1.0f);
             b->countDims2();
             break;
@@ -224,10 +222,8 @@ bool TButton::_setupCells(const std::string& gfx, int cells, int dir) {
 
 void TButton::countDims() {
     if (_typ == TEXT_BUTTON || _typ == TEXT_SPEC_BUTTON1) {
-        svc::TImageFontPtr previous = svc::getImageFont();
-        if (_font) svc::setImageFont(_font);
+        TGuiFontScope scope(_font);
         float w = float(svc::textWidth(_txt)), h = float(svc::textHeight(_txt));
-        svc::setImageFont(previous);
         dim.x1 = dim.x - w / 2;
         dim.x2 = dim.x + w / 2;
         dim.y1 = dim.y - h / 2;
@@ -242,11 +238,11 @@ void TButton::countDims() {
 }
 
 void TButton::countDims2() {
-    svc::TImageFontPtr previous = svc::getImageFont();
-    if (_font) svc::setImageFont(_font);
     float w = 0;
-    for (const std::string& letter : letters(_txt)) w += float(svc::textWidth(letter) + 3);
-    svc::setImageFont(previous);
+    {
+        TGuiFontScope scope(_font);
+        for (const std::string& letter : letters(_txt)) w += float(svc::textWidth(letter) + 3);
+    }
     float h = std::trunc(_textHeight);
     dim.x1 = dim.x - w / 2;
     dim.x2 = dim.x + w / 2;
@@ -457,7 +453,7 @@ void TButton::drawMyTextSpec(std::string_view text, float x, float y) {
 void TButton::_drawText(float x, float y, float s) {
     svc::setAlpha(_alpha);
     svc::setScale(s, s);
-    if (_font) svc::setImageFont(_font);
+    svc::setImageFont(_font);
     // The rippling kind spaces its letters, so it is centred on its spaced width.
     int width = _typ == TEXT_SPEC_BUTTON1 ? spacedWidth(_txt) : svc::textWidth(_txt);
     float tx = std::trunc(x + dim.x - float(width / 2) * s);

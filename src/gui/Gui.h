@@ -25,7 +25,9 @@ public:
     // The same from text in memory; paths are relative to the current folder.
     void loadFromText(std::string_view text);
     // Creates every object of the file anew; their previous state is lost.
-    void reload() { Load(_myPath); }
+    void reload() {
+        if (!_myPath.empty()) Load(_myPath);
+    }
     // The first object whose id equals id without regard to case, or null.
     TGuiObjectPtr getItem(std::string_view id) const;
     template <typename T>

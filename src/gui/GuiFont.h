@@ -36,3 +36,19 @@ std::vector<TRGMFontPtr>& globalFontList();
 // The image font named by id, for an object being read: fatal ("Nie
 // znaleziono czcionki : " and the id) when there is none; nullptr then.
 svc::TImageFontPtr guiFontById(std::string_view id, const TGui* gui);
+
+// Makes an object's font current for a scope (no font: the built-in default
+// font, so measuring and drawing agree whatever was drawn before), then
+// puts the previous font back.
+class TGuiFontScope {
+public:
+    explicit TGuiFontScope(const svc::TImageFontPtr& font) : previous_(svc::getImageFont()) {
+        svc::setImageFont(font);
+    }
+    ~TGuiFontScope() { svc::setImageFont(previous_); }
+    TGuiFontScope(const TGuiFontScope&) = delete;
+    TGuiFontScope& operator=(const TGuiFontScope&) = delete;
+
+private:
+    svc::TImageFontPtr previous_;
+};

@@ -97,6 +97,7 @@ std::string TText::alignName() const {
 void TText::draw(float ox, float oy) {
     applyColour(rgb);
     if (_alpha == 0) return;
+    svc::setImageFont(_font);
     svc::setAlpha(_alpha);
     svc::setScale(_scale, _scale);
     int width = int(dim.w);
@@ -164,12 +165,10 @@ std::shared_ptr<TTextEntry> TTextEntry::createFromList(std::string_view name, co
 }
 
 void TTextEntry::measureCursor() {
-    svc::TImageFontPtr previous = svc::getImageFont();
-    if (_font) svc::setImageFont(_font);
+    TGuiFontScope scope(_font);
     _curHeight = float(svc::textHeight("A"));
     _curWidth = float(svc::textWidth("A"));
     dim.h = _curHeight;
-    svc::setImageFont(previous);
 }
 
 void TTextEntry::updateMe(float, float) {
@@ -196,7 +195,7 @@ void TTextEntry::draw(float ox, float oy) {
     svc::setScale(_scale, _scale);
     svc::setAlpha(_alpha);
     applyColour(rgb);
-    if (_font) svc::setImageFont(_font);
+    svc::setImageFont(_font);
     float x = ox + dim.x, y = oy + dim.y;
     if (svc::textWidth(_txt) >= int(dim.w)) {
         lastDrawn = drawTextTail(_txt, std::trunc(x), std::trunc(y), int(dim.w));
