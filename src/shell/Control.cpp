@@ -72,7 +72,8 @@ std::string Control::RESTART_Level() {
 std::string Control::RESUME_Quest() {
     gameType = "QUEST";
     TProfile& profile = profileManager().profile;
-    if (screens().mainGame.level != profile.questLevel) screens().mainGame.setLevel(profile.questLevel, 0);
+    if (screens().mainGame.level != profile.questLevel)
+        screens().mainGame.setLevel(profile.questLevel, profile.mecz);
     return "MAIN-GAME";
 }
 
@@ -87,7 +88,8 @@ std::string Control::QUEST_getNextLevel() {
     game.pass = game.dPass = 0;
     game.seqCombo = 0;
     TProfile& profile = profileManager().profile;
-    if (profile.meczLevels == profile.levelId) screens().matchEndInfo.mainLoop();
+    if (profile.mecz && int(profile.mecz->levels.size()) == profile.levelId)
+        screens().matchEndInfo.mainLoop();
     return profile.setNextLevel();
 }
 

@@ -5,11 +5,13 @@
 #include "datafiles/ImageChecked.h"
 #include "effects/Effects.h"
 #include "gui/Theme.h"
+#include "levels/LevelManager.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
 #include "shell/Screens.h"
 #include "shell/StandIns.h"
+#include "tournament/Team.h"
 
 TLoadingScreen::TLoadingScreen() { id = "Loading Screen"; }
 
@@ -88,6 +90,7 @@ int TLoadingScreen::PART2() {
 }
 
 int TLoadingScreen::PART3() {
+    levelManager().setup();
     profileManager().setup();
     globalSnd()._setupExctMusic(2);
     globalSnd()._setupExctMusic(5);
@@ -102,6 +105,7 @@ int TLoadingScreen::PART4() {
     loadCardCatalogue();
     loadSpecCardCatalogue();
     loadBackgrounds();
+    loadTeams();
     // The match screen's own image, loaded here until that screen has a set-up.
     loadHighlightFrame();
     loadCaptionImages();

@@ -2,10 +2,17 @@
 
 #include <memory>
 
+#include "levels/QuestLevel.h"
+
 namespace {
 std::unique_ptr<TScreens>& instance() {
-    static std::unique_ptr<TScreens> screens = std::make_unique<TScreens>();
-    return screens;
+    static std::unique_ptr<TScreens> made = [] {
+        // A started quest level goes to whichever match screen is current.
+        setLevelHandOver(
+            [](const TLevelPtr& level, const TMeczPtr& match) { screens().mainGame.setLevel(level, match); });
+        return std::make_unique<TScreens>();
+    }();
+    return made;
 }
 }  // namespace
 
@@ -14,7 +21,8 @@ void resetScreens() { instance() = std::make_unique<TScreens>(); }
 
 std::string TMainGame::mainLoop(int) { return TPlaceholderScreen::mainLoop(); }
 
-int TMainGame::setLevel(int newLevel, int) {
+int TMainGame::setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz) {
     level = newLevel;
+    mecz = newMecz;
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The screen singletons. Each lives for the whole run; navigation only calls
 // their mainLoop, whose prepare resets them on every entry.
+#include "levels/Level.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
+#include "tournament/Mecz.h"
 
 // The match screen, until it is built: a placeholder with the counters that
 // the quest steps reset.
@@ -11,11 +13,13 @@ public:
     TMainGame() : TPlaceholderScreen("Match", "MAIN-MENU") {}
     std::string mainLoop(int mode);
     using TPlaceholderScreen::mainLoop;
-    int setLevel(int level, int mecz);
+    // The level to play and the match it belongs to.
+    int setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz);
 
     float pass = 0, dPass = 0;
     int seqCombo = 0;
-    int level = 0;  // the quest level the screen holds
+    TLevelPtr level;  // the quest level the screen holds
+    TMeczPtr mecz;
 };
 
 struct TScreens {

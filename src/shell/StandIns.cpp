@@ -9,8 +9,18 @@ struct Managers {
     TOptions options;
     TProfileManager profileManager;
 };
+// The profile is the cup's player and the cards' wild-card fan.
+void activateProfile(TProfile& profile) {
+    setCupProfile(&profile);
+    setWildCardLink(&profile);
+}
 Managers& managers() {
     static Managers m;
+    static bool activated = false;
+    if (!activated) {
+        activateProfile(m.profileManager.profile);
+        activated = true;
+    }
     return m;
 }
 }  // namespace
@@ -19,6 +29,7 @@ TOptions& options() { return managers().options; }
 TProfileManager& profileManager() { return managers().profileManager; }
 void resetStandIns() {
     managers() = Managers{};
+    activateProfile(managers().profileManager.profile);
     resetMouse();
     resetGlobalSnd();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The shared managers that the shell drives every frame, in the small form
 // the shell needs today. The options and profile modules replace each of
-// these with the full class; the mouse and the sound manager are the real
-// ones (globalSnd() comes with sound/GlobalSnd.h).
+// these with the full class; the mouse, the sound manager and the profile
+// itself are the real ones (globalSnd() comes with sound/GlobalSnd.h).
 #include <string>
 
 #include "gui/Mouse.h"
+#include "player/Profile.h"
 #include "sound/GlobalSnd.h"
 
 // The settings and the graphics mode.
@@ -24,19 +25,9 @@ public:
     bool fullScreen = false;
 };
 
-// The player's progress. Quest steps need the cup and the match screen;
-// until they exist a quest has nowhere to go and goes back to the menu.
-class TProfile {
-public:
-    int QUEST_RestartLevel() { return 0; }
-    int QUEST_startNew() { return 0; }
-    std::string setNextLevel() { return "MAIN-MENU"; }
-
-    int questLevel = 0;  // id of the level the quest is on
-    int levelId = 0;     // number of the level within the match
-    int meczLevels = 0;  // number of levels of the current match
-};
-
+// Holds the one active profile, which the cup plays for and whose fan takes
+// the wild cards; the profile list and its files come with the profile
+// manager screen.
 class TProfileManager {
 public:
     int setup() { return 0; }

@@ -82,14 +82,15 @@ TEST_F(ControlTest, AScreenLeavesThroughBlack) {
 
 TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
     TProfile& profile = profileManager().profile;
-    TMainGame& game = screens().mainGame;
     struct Case {
         int levels, levelId, matchEndVisits;
     };
     for (Case c : {Case{3, 2, 0}, Case{3, 3, 1}}) {
         resetScreens();
+        TMainGame& game = screens().mainGame;
         screens().matchEndInfo.showFrames = 5;
-        profile.meczLevels = c.levels;
+        profile.mecz = std::make_shared<TMecz>();
+        profile.mecz->levels.resize(std::size_t(c.levels));
         profile.levelId = c.levelId;
         game.pass = game.dPass = 2;
         game.seqCombo = 4;
@@ -103,13 +104,18 @@ TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
 
 TEST_F(ControlTest, ResumeKeepsTheLevelTheMatchScreenAlreadyHolds) {
     TProfile& profile = profileManager().profile;
-    profile.questLevel = 7;
-    screens().mainGame.level = 7;
+    auto first = std::make_shared<TLevel>(), second = std::make_shared<TLevel>();
+    auto match = std::make_shared<TMecz>();
+    profile.questLevel = first;
+    profile.mecz = match;
+    screens().mainGame.level = first;
     EXPECT_EQ(Control::RESUME_Quest(), "MAIN-GAME");
-    EXPECT_EQ(screens().mainGame.level, 7);
-    profile.questLevel = 8;
+    EXPECT_EQ(screens().mainGame.level, first);
+    EXPECT_EQ(screens().mainGame.mecz, nullptr) << "the held level stays as it is";
+    profile.questLevel = second;
     Control::RESUME_Quest();
-    EXPECT_EQ(screens().mainGame.level, 8);
+    EXPECT_EQ(screens().mainGame.level, second);
+    EXPECT_EQ(screens().mainGame.mecz, match);
     EXPECT_EQ(gameType, "QUEST");
 }
 

@@ -1,0 +1,26 @@
+#include "levels/QuestLevel.h"
+
+#include "tournament/CupProgress.h"
+
+namespace {
+TLevelHandOver& installedHandOver() {
+    static TLevelHandOver handOver;
+    return handOver;
+}
+}  // namespace
+
+TLevelPtr loadQuestLevel(const TMeczPtr& match, int levelId) {
+    if (!match) return nullptr;
+    TLevelPtr level = match->loadActLevel(levelId);
+    TTeamPtr opponent = opponentOf(*match);
+    level->prepareAtStart(opponent ? opponent->procent : 0);
+    return level;
+}
+
+void handLevelToMatchScreen(const TLevelPtr& level, const TMeczPtr& match) {
+    if (installedHandOver()) installedHandOver()(level, match);
+}
+
+void setLevelHandOver(TLevelHandOver handOver) {
+    installedHandOver() = std::move(handOver);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The player's profile: progress through the cup quest, the level being
+// played, the bonus tokens in hand and the fan of collected wild cards.
+// Navigation and the match screen call the quest steps of the active
+// profile; the cup reads and moves the progress fields (TCupProgress).
+//
+// Ownership: the profile owns its cup and its quest level; the team and the
+// current match are shared with the cup. The wild cards of the fan are
+// shared cards that also fly over the table.
+#include <string>
+#include <vector>
+
+#include "cardgame/TableLinks.h"
+#include "levels/Level.h"
+#include "tournament/WorldCup.h"
+
+class TRCMFile;
+
+// An entry of the profile list.
+class TProfileData {
+public:
+    std::string name;  // as the player typed it
+    std::string url;   // path of the profile file
+};
+
+class TProfile : public TProfileData, public TCupProgress, public TWildCardLink {
+public:
+    TLevelPtr questLevel;     // the level being played in the quest
+    TLevelPtr freePlayLevel;  // not used by the profile itself
+    int tutorialOn = 1;
+    int punktyMeczu = 0;  // the current match's points as last saved
+    TWorldCupPtr worldCup;
+    std::vector<std::string> lekcjeTutoriala;  // ids of the tutorial tips already shown
+    // Bonus tokens in hand.
+    int CReshuffle = 1, CRestore = 1, CUndo = 1, CRetry = 1;
+    // Radii of the ellipse the wild-card fan lies on.
+    float wOdl = 800, hOdl = 200;
+
+    // The cup section of the profile file: whether a cup exists, the team,
+    // the match number and the cup itself. Loading restores the cup only
+    // when the file has one, then the team, the match and its template.
+    int _saveProfileWorldCup(TRCMFile& file) const;
+    int _loadProfileWorldCup(const TRCMFile& file);
+
+    int canResumeQuest() const { return questLevel ? 1 : 0; }
+    // A new cup for the player's team; the profile must be the active one.
+    int QUEST_startNew();
+    // Loads the current level afresh and hands it to the match screen.
+    int QUEST_RestartLevel();
+    // Advances the cup after a won level and starts the next level when the
+    // cup goes on; returns the cup's command.
+    std::string setNextLevel();
+    int checkWorldCupData() { return 0; }
+
+    // The fan of collected wild cards, one per rank value, ordered by it.
+    TCardPtr getSpecCard(int seqN) const;
+    TCardPtr haveSpecCard(const TCard& card) const;
+    void sortSpecCards() override;
+    static float getSpecCardRotation(int k);
+    void countSpecCardsRotation() override;
+    // The card's place on the ellipse at its fan angle, lifted by its pull.
+    TDim countSpecCardPos(const TCard& card) const;
+    int countNewSpecCardPosition(TCard& card);
+    int setSpecCardStartData(TCard& card);
+    void setSpecCardStartData2(TCard& card) override;
+    // Takes a new wild card into the fan and sets the place it flies to;
+    // false when the fan already holds one of its rank value.
+    bool getSpecCardFlyPosition(TCard& card) override;
+    TDim specCardPlace(const TCard& card) override { return countSpecCardPos(card); }
+    int setWildCardsPosition();
+
+private:
+    // Loads, prepares and hands over level levelId of the current match.
+    int _startQuestLevel();
+};
