@@ -192,7 +192,7 @@ TEST_F(GuiLoaderTest, TextReferencesReadTheTableBesideTheFile) {
     EXPECT_EQ(gui->getItemAs<TText>("c")->_txt, "(BEYOND TEXT ARRAY LENGTH!)");
     EXPECT_EQ(gui->getItemAs<TText>("d")->_txt, "[not a reference");
     EXPECT_EQ(gui->getItemAs<TButton>("e")->_txt, "first line");
-    EXPECT_EQ(gui->_myPath, std::filesystem::canonical(dir.path("screen/s.gui")).generic_string());
+    EXPECT_EQ(gui->_myPath, std::filesystem::path(dir.path("screen/s.gui")).lexically_normal().generic_string());
 }
 
 TEST_F(GuiLoaderTest, TheCurrentFolderComesBackAfterALoad) {
