@@ -106,7 +106,7 @@ TEST_F(BMFontTest, OurGeneratedFontLoads) {
                     2 * float(font->XAdvance[a] + font->XAdvance[v] + kern + font->SpacingHoriz));
     EXPECT_FLOAT_EQ(font->TextHeight("a\nb"), 2.0f * 2 * float(font->LineHeight));
     font->SetScale(1, 1);
-    font->SkipChars = U"V";
+    font->SkipChars.push_back(U'V');
     EXPECT_FLOAT_EQ(font->TextWidth("AV"), float(font->XAdvance[a]));
 }
 
