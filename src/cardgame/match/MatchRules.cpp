@@ -1,0 +1,240 @@
+#include "cardgame/match/MatchRules.h"
+
+#include <algorithm>
+
+#include "levels/Level.h"
+#include "services/Random.h"
+#include "tournament/CupProgress.h"
+#include "tournament/Mecz.h"
+
+int theSameColor(const TCardData& a, const TCardData& b) {
+    auto is = [&](int x, int y) { return (a.kolor == x && b.kolor == y) || (a.kolor == y && b.kolor == x); };
+    return is(1, 4) || is(2, 3) ? 1 : 0;
+}
+
+bool sameRank(const TCard& a, const TCard& b) {
+    return a.cd && b.cd && a.cd->nazwa == b.cd->nazwa;
+}
+
+std::string oneDecimalText(float x) {
+    int a = static_cast<int>(x * 10);
+    return std::to_string(a / 10) + "." + std::to_string(a % 10);
+}
+
+int continuesSequence(int a, int b) {
+    bool aceAndTwo = (a == 14 && b == 2) || (a == 2 && b == 14);
+    return (a == b + 1 || b == a + 1 || a == b || aceAndTwo) ? 1 : 0;
+}
+
+static int rankOf(const TCard& card) {
+    return card.cd ? card.cd->seqN : 0;
+}
+
+void TMatchRules::_sound(std::string_view id) const {
+    if (show) show->playSound(id);
+}
+
+void TMatchRules::_randomSound(std::string_view id, int maxDigit) const {
+    _sound(std::string(id) + std::to_string(svc::rand(0, maxDigit)));
+}
+
+int TMatchRules::matchCards(TCard& a, TCard& b) {
+    if (!sameRank(a, b)) return 0;
+    _randomSound("kick", 4);
+    deckCount = 0;
+    bestPass = std::max(bestPass, seqCombo);
+    _sound("match-cards");
+    if (show) show->log("SEQ COMBO : " + std::to_string(seqCombo));
+    _sound("deck");
+    matchesCounter++;
+    return 1;
+}
+
+int TMatchRules::scorePair(const TCard& picked, const TCard& card) {
+    bool continues = matchSequenceRight(card);
+    if (continues)
+        matchSequence(card);
+    else
+        matchSequenceReset(&card);
+
+    // Read after the sequence step, so a pass given just now already counts.
+    float m = multiplier();
+    int x = static_cast<int>(card.dim.x), y = static_cast<int>(card.dim.y);
+    auto caption = [&](int value, std::string_view kind, int cy) {
+        if (show) show->scoreCaption(value, kind, x, cy);
+    };
+    float points = 50 * m;
+    caption(static_cast<int>(50 * m), "POINTS", y - 40);
+    int e = 0;
+    if (picked.cd && card.cd && theSameColor(*picked.cd, *card.cd)) {
+        caption(static_cast<int>(25 * m), "COLOR", y + e);
+        points += 25 * m;
+        e = 40;
+    }
+    if (picked.cd && card.cd && picked.cd->kolor == card.cd->kolor) {
+        caption(static_cast<int>(50 * m), "PERFECT", y + e);
+        points += 50 * m;
+        e += 40;
+    }
+    if (continues) caption(1, "SEQ", y + e);
+    addScore(static_cast<int>(points), card, picked);
+    return static_cast<int>(points);
+}
+
+int TMatchRules::matchSequenceRight(const TCard& card) const {
+    return continuesSequence(rankOf(card), lastSeqN);
+}
+
+void TMatchRules::matchSequence(const TCard& card) {
+    int old = seqCombo;
+    lastSeqN = rankOf(card);
+    seqCombo++;
+    sequenceCard = card.cd;
+    if (old == minPassCombo && show) show->longPassStarted();
+}
+
+void TMatchRules::matchSequenceReset(const TCard* card) {
+    lastSeqN = card ? rankOf(*card) : 0;
+    sequenceCard = card ? card->cd : nullptr;
+    if (seqCombo > minPassCombo) {
+        giveSequencePass();
+        _randomSound("kick", 4);
+    }
+    seqCombo = 1;
+}
+
+void TMatchRules::giveSequencePass() {
+    addPass(0.1f + (seqCombo - 2) * 0.1f);
+    dKickFrame = 8;
+    if (show) show->passGiven();
+    bestMultiplier = std::max(bestMultiplier, dPass);
+}
+
+void TMatchRules::addPass(float amount) {
+    dPass = std::min(dPass + amount, maxPass);
+}
+
+void TMatchRules::removePass() {
+    dPass = std::max(dPass - 0.3f, 0.0f);
+}
+
+// Ramps toward a target by step and stops exactly on it.
+static float rampTo(float value, float target, float step) {
+    if (value < target) return std::min(value + step, target);
+    return std::max(value - step, target);
+}
+
+void TMatchRules::updatePass(float delta) {
+    if (dKickFrame != 0) {
+        kickFrame = rampTo(kickFrame, dKickFrame, 0.3f * delta);
+        if (kickFrame == dKickFrame) kickFrame = dKickFrame = 0;
+        return;
+    }
+    pass = rampTo(pass, dPass, 0.05f * delta);
+}
+
+void TMatchRules::addScore(int points, const TCard& a, const TCard& b) {
+    if (!show) {
+        // Nothing carries the halves, so they arrive at once, one after the other.
+        addScore(points / 2);
+        addScore(points / 2);
+        return;
+    }
+    show->sendPoints(points / 2, a.dim);
+    show->sendPoints(points / 2, b.dim);
+}
+
+void TMatchRules::addScore(int points) {
+    if (!mecz || !level) return;
+    int old = mecz->punkty;
+    level->score += points;
+    mecz->punkty += points;
+    mecz->allScore += points;
+    int threshold = getGoalScore();
+    if (old < threshold && mecz->punkty >= threshold) {
+        mecz->punkty -= threshold;
+        goal();
+    }
+}
+
+void TMatchRules::removeScore(int points) {
+    if (!mecz || !level) return;
+    mecz->punkty = std::max(mecz->punkty - points, 0);
+    level->score -= points;
+    mecz->allScore -= points;
+}
+
+bool TMatchRules::_playerIsSideA() const {
+    return mecz && isPlayerTeam(mecz->sideA);
+}
+
+int TMatchRules::getGoalScore() const {
+    if (!mecz) return 0;
+    TTeamPtr opponent = opponentOf(*mecz);
+    return opponent ? opponent->goalScore : 0;
+}
+
+void TMatchRules::goal() {
+    if (!mecz || !level) return;
+    if (_playerIsSideA()) {
+        mecz->wynik1++;
+        level->wynik1++;
+    } else {
+        mecz->wynik2++;
+        level->wynik2++;
+    }
+    _randomSound("good", 2);
+    if (show) show->goalShown();
+}
+
+void TMatchRules::goalOpponent() {
+    if (!mecz || !level) return;
+    if (_playerIsSideA()) {
+        mecz->wynik2++;
+        level->wynik2++;
+    } else {
+        mecz->wynik1++;
+        level->wynik1++;
+    }
+    if (show) show->opponentGoalShown();
+}
+
+int TMatchRules::levelWynikGracza() const {
+    if (!level) return 0;
+    return _playerIsSideA() ? level->wynik1 : level->wynik2;
+}
+
+int TMatchRules::levelWynikWroga() const {
+    if (!level) return 0;
+    return _playerIsSideA() ? level->wynik2 : level->wynik1;
+}
+
+static bool isTableWildCard(const TCardPtr& card, const TCardList& tableCards) {
+    return card->spec && containsCard(tableCards, card.get());
+}
+
+TCardPairPtr getPaire(TCardList& list, const TCardPtr& card, const TCardList& tableCards) {
+    if (!card || isTableWildCard(card, tableCards)) return nullptr;
+    for (const TCardPtr& other : list) {
+        if (!other || other == card || isTableWildCard(other, tableCards) || !sameRank(*card, *other))
+            continue;
+        TCardPtr partner = other;
+        removeCard(list, card.get());
+        removeCard(list, partner.get());
+        auto pair = std::make_shared<TCardPair>();
+        pair->card1 = card;
+        pair->card2 = partner;
+        return pair;
+    }
+    return nullptr;
+}
+
+TCardPairList pairsOf(const TCardList& cards, const TCardList& tableCards) {
+    TCardList left = cards;
+    TCardPairList pairs;
+    for (const TCardPtr& card : cards) {
+        if (!containsCard(left, card.get())) continue;
+        if (auto pair = getPaire(left, card, tableCards)) pairs.push_back(pair);
+    }
+    return pairs;
+}
