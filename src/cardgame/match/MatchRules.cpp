@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cardgame/TableLinks.h"
 #include "levels/Level.h"
 #include "services/Random.h"
 #include "tournament/CupProgress.h"
@@ -237,4 +238,57 @@ TCardPairList pairsOf(const TCardList& cards, const TCardList& tableCards) {
         if (auto pair = getPaire(left, card, tableCards)) pairs.push_back(pair);
     }
     return pairs;
+}
+
+int countPaires(bool levelWon, bool shuffling, const TCardList& showedCards, const TCardList& tableCards) {
+    if (levelWon || shuffling) return 0;
+    return static_cast<int>(pairsOf(showedCards, tableCards).size());
+}
+
+void TMatchRules::prepareHint(int now) {
+    hintPair = nullptr;
+    hintTime = now + HINT_DELAY;
+}
+
+void TMatchRules::updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
+                             const TCardList& tableCards) {
+    if (hintPair || now < hintTime) return;
+    TCardPairList pairs = pairsOf(gameCards, tableCards);
+    if (pairs.empty()) pairs = pairsOf(showedCards, tableCards);
+    if (pairs.empty()) return;
+    hintPair = pairs[svc::rand(0, static_cast<int>(pairs.size()) - 1)];
+    hintPair->card1->pairCount = 0;
+    hintPair->card2->pairCount = 0;
+    if (show) show->hintShown();
+}
+
+void TMatchRules::clickCard(const TCardPtr& card, int now) {
+    prepareHint(now);
+    if (!card) return;
+    if (show && show->clickSpecial(*card)) {
+        picked = nullptr;
+        return;
+    }
+    if (card->spec && card->state.empty() && !card->inWildCards()) {
+        // A wild card resting on the table is collected, not paired.
+        if (show) show->pickUpWildCard(*card);
+        return;
+    }
+    if (!picked && card != specClicked) picked = specClicked;
+
+    if (!picked) {
+        picked = card;
+    } else if (picked == card) {
+        picked = nullptr;
+    } else if (matchCards(*picked, *card)) {
+        TCardPtr first = picked;
+        if (show) show->recordPair(*first, *card);
+        if (!matchSequenceRight(*card) && show) show->eraseErasedCards();
+        if (show) show->erasePair(*first, *card);
+        scorePair(*first, *card);
+        picked = nullptr;
+    } else {
+        picked = card;
+    }
+    specClicked = nullptr;
 }

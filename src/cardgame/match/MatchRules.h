@@ -46,6 +46,19 @@ public:
     virtual void opponentGoalShown() {}
     // The debug log line of a pair.
     virtual void log(std::string_view) {}
+
+    // The click hooks of the cards with a rule of their own; true when the
+    // click was theirs (a special card of the table, a wild card picked up).
+    virtual bool clickSpecial(TCard&) { return false; }
+    virtual void pickUpWildCard(TCard&) {}
+    // A pair is about to be played: the undo record of the state before it.
+    virtual void recordPair(TCard&, TCard&) {}
+    // The cards lying on the erase spots drop away: the pair breaks the sequence.
+    virtual void eraseErasedCards() {}
+    // The pair flies to the erase spots, picked to spot 0, the other to spot 1.
+    virtual void erasePair(TCard&, TCard&) {}
+    // A hint was chosen: the waiting commentary.
+    virtual void hintShown() {}
 };
 
 // 1 for suits 1 and 4 or 2 and 3 in either order; 0 otherwise, also for two
@@ -109,6 +122,23 @@ public:
     int levelWynikGracza() const;
     int levelWynikWroga() const;
 
+    // The selection and the hint.
+    TCardPtr picked;
+    TCardPtr specClicked;  // the wild card chosen for use, or Null
+    TCardPairPtr hintPair;
+    int hintTime = 0;  // millisecond time from which the next hint may show
+    static constexpr int HINT_DELAY = 10000;
+
+    // A click on a table card, a reserve card or a chosen wild card: selects
+    // it, deselects it, or plays the pair with the selected card.
+    void clickCard(const TCardPtr& card, int now);
+    // No hint until HINT_DELAY after now.
+    void prepareHint(int now);
+    // Each frame: once the delay has passed and no hint shows, a random pair
+    // of the face-up table cards, else of every visible card, becomes the hint.
+    void updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
+                    const TCardList& tableCards);
+
     std::string getPassTxt() const { return oneDecimalText(pass + 1); }
     std::string getBestPassTxt() const { return oneDecimalText(bestMultiplier + 1); }
 
@@ -124,3 +154,6 @@ private:
 TCardPairPtr getPaire(TCardList& list, const TCardPtr& card, const TCardList& tableCards);
 // Every card in at most one pair, in the order of the list.
 TCardPairList pairsOf(const TCardList& cards, const TCardList& tableCards);
+// The pairs the player can make now: none while the level is won or a
+// shuffle runs.
+int countPaires(bool levelWon, bool shuffling, const TCardList& showedCards, const TCardList& tableCards);

@@ -336,3 +336,119 @@ TEST(MatchRulesPairs, EveryCardInAtMostOnePairAndNoTableWildCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the click hooks in the order they were called.
+class TClickShow : public TMatchShow {
+public:
+    std::vector<std::string> calls;
+    TCard* special = nullptr;  // the card whose click a special rule takes
+
+    bool clickSpecial(TCard& card) override { return &card == special; }
+    void pickUpWildCard(TCard&) override { calls.push_back("pick-up"); }
+    void recordPair(TCard&, TCard&) override { calls.push_back("record"); }
+    void eraseErasedCards() override { calls.push_back("drop"); }
+    void erasePair(TCard&, TCard&) override { calls.push_back("erase"); }
+    void sendPoints(int, const TDim&) override { calls.push_back("points"); }
+    void hintShown() override { calls.push_back("hint"); }
+};
+
+class MatchClickTest : public ::testing::Test {
+protected:
+    TClickShow show;
+    TMatchRules rules;
+    TLevel level;
+    TMecz mecz;
+
+    void SetUp() override {
+        resetLinks();
+        rules.show = &show;
+        rules.level = &level;
+        rules.mecz = &mecz;
+        rules.matchSequenceReset(nullptr);
+    }
+    void TearDown() override { resetLinks(); }
+};
+
+TEST_F(MatchClickTest, SelectingDeselectingAndMovingTheSelection) {
+    auto seven = makeCard("7", 1), otherSeven = makeCard("7", 2), king = makeCard("K", 1);
+    rules.clickCard(seven, 1000);
+    EXPECT_EQ(rules.picked, seven);
+    rules.clickCard(seven, 1100);
+    EXPECT_EQ(rules.picked, nullptr);
+    rules.clickCard(seven, 1200);
+    rules.clickCard(king, 1300);
+    EXPECT_EQ(rules.picked, king);  // no pair: the selection moves
+    EXPECT_TRUE(show.calls.empty());
+    rules.clickCard(seven, 1400);
+    rules.clickCard(otherSeven, 1500);
+    EXPECT_EQ(rules.picked, nullptr);
+    EXPECT_EQ(rules.matchesCounter, 1);
+    // The first pair of a level never continues a sequence.
+    EXPECT_EQ(show.calls, (std::vector<std::string>{"record", "drop", "erase", "points", "points"}));
+    EXPECT_EQ(rules.hintTime, 1500 + TMatchRules::HINT_DELAY);
+}
+
+TEST_F(MatchClickTest, ErasedCardsDropAwayOnlyWhenTheSequenceBreaks) {
+    rules.lastSeqN = 3;
+    rules.clickCard(makeCard("9", 1), 0);
+    rules.clickCard(makeCard("9", 3), 0);
+    EXPECT_EQ(show.calls, (std::vector<std::string>{"record", "drop", "erase", "points", "points"}));
+    show.calls.clear();
+    rules.clickCard(makeCard("10", 1), 0);  // continues from 9: the erased cards stay
+    rules.clickCard(makeCard("10", 3), 0);
+    EXPECT_EQ(show.calls, (std::vector<std::string>{"record", "erase", "points", "points"}));
+}
+
+TEST_F(MatchClickTest, WildCardsSpecialCardsAndTheChosenWildCard) {
+    auto wildOnTable = makeCard("A", 1);
+    wildOnTable->spec = 1;
+    rules.clickCard(wildOnTable, 0);
+    EXPECT_EQ(show.calls, (std::vector<std::string>{"pick-up"}));
+    EXPECT_EQ(rules.picked, nullptr);
+
+    auto special = makeCard("5", 1);
+    show.special = special.get();
+    rules.picked = makeCard("5", 2);
+    rules.clickCard(special, 0);
+    EXPECT_EQ(rules.picked, nullptr);
+    EXPECT_EQ(rules.matchesCounter, 0);
+
+    // A chosen wild card pairs with the next clicked card, then is forgotten.
+    auto chosen = makeCard("Q", 2);
+    chosen->spec = 1;
+    wildCardLink().specCards.push_back(chosen);
+    rules.specClicked = chosen;
+    rules.clickCard(makeCard("Q", 3), 0);
+    EXPECT_EQ(rules.matchesCounter, 1);
+    EXPECT_EQ(rules.specClicked, nullptr);
+    EXPECT_EQ(rules.picked, nullptr);
+}
+
+TEST_F(MatchClickTest, HintWaitsTenSecondsAndPrefersTableCards) {
+    auto a = makeCard("8", 1), b = makeCard("8", 2), fanA = makeCard("J", 1), fanB = makeCard("J", 2);
+    a->pairCount = b->pairCount = 3;
+    TCardList table = {a, b};
+    TCardList shown = {fanA, fanB, a, b};
+    rules.prepareHint(5000);
+    rules.updateHint(14999, shown, table, table);
+    EXPECT_EQ(rules.hintPair, nullptr);
+    rules.updateHint(15000, shown, table, table);
+    ASSERT_NE(rules.hintPair, nullptr);
+    EXPECT_EQ(rules.hintPair->card1, a);
+    EXPECT_EQ(a->pairCount, 0);
+    EXPECT_EQ(b->pairCount, 0);
+    EXPECT_EQ(show.calls, (std::vector<std::string>{"hint"}));
+
+    rules.prepareHint(20000);  // any action hides it and restarts the wait
+    EXPECT_EQ(rules.hintPair, nullptr);
+    rules.updateHint(30000, shown, {}, table);
+    ASSERT_NE(rules.hintPair, nullptr);
+    EXPECT_EQ(rules.hintPair->card1, fanA);  // no table pair: any visible pair
+    EXPECT_EQ(countPaires(false, false, shown, table), 2);
+    EXPECT_EQ(countPaires(true, false, shown, table), 0);
+    EXPECT_EQ(countPaires(false, true, shown, table), 0);
+}
+
+}  // namespace
