@@ -292,3 +292,56 @@ void TMatchRules::clickCard(const TCardPtr& card, int now) {
     }
     specClicked = nullptr;
 }
+
+bool TMatchRules::zdarzenie(TZdarzenie record) {
+    if (record.c1 && record.c1->cd) {
+        int id = record.c1->cd->id;
+        if (id == CARD_WILD_SHOT || id == CARD_ENEMY_GOAL) return false;
+    }
+    record.pass = pass;
+    record.dPass = dPass;
+    record.lastSeqN = lastSeqN;
+    record.seqCombo = seqCombo;
+    record.sequenceCard = sequenceCard;
+    if (mecz) {
+        record.wynik1 = mecz->wynik1;
+        record.wynik2 = mecz->wynik2;
+        record.punkty = mecz->punkty;
+        record.allScore = mecz->allScore;
+    }
+    if (level) {
+        record.lWynik1 = level->wynik1;
+        record.lWynik2 = level->wynik2;
+        record.score = level->score;
+    }
+    zapis.push_back(std::move(record));
+    return true;
+}
+
+bool TMatchRules::cofnij(int& undos, TMatchLink& screen, TCardTable& table, const TDim& deckPosition) {
+    if (zapis.empty() || undos <= 0) return false;
+    undos--;
+    TZdarzenie record = std::move(zapis.back());
+    zapis.pop_back();
+
+    pass = record.pass;
+    dPass = record.dPass;
+    lastSeqN = record.lastSeqN;
+    seqCombo = record.seqCombo;
+    sequenceCard = record.sequenceCard;
+    if (mecz) {
+        mecz->wynik1 = record.wynik1;
+        mecz->wynik2 = record.wynik2;
+        mecz->punkty = record.punkty;
+        mecz->allScore = record.allScore;
+    }
+    if (level) {
+        level->wynik1 = record.lWynik1;
+        level->wynik2 = record.lWynik2;
+        level->score = record.score;
+    }
+    if (record.typ == "MATCH-NORMAL") record.run_match_normal(screen, table);
+    if (record.typ == "ADD-DECK") record.run_add_deck(table, deckPosition);
+    table.checkCards(1);
+    return true;
+}

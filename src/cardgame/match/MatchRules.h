@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cardgame/Card.h"
+#include "cardgame/match/Zdarzenie.h"
 
 class TLevel;
 class TMecz;
@@ -138,6 +139,18 @@ public:
     // of the face-up table cards, else of every visible card, becomes the hint.
     void updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
                     const TCardList& tableCards);
+
+    // Undo records of the level, oldest first.
+    std::vector<TZdarzenie> zapis;
+    // Stores a record with a snapshot of the state before its move; draws
+    // of a wild shot or of the opponent's goal card are not undoable.
+    // False when the record was dropped.
+    bool zdarzenie(TZdarzenie record);
+    // Spends one of `undos`: the last record's snapshot is written back and
+    // its cards move back (to the table, the collection or the deck at
+    // deckPosition). Points already flying to the panel still arrive.
+    // False with no undo or no record.
+    bool cofnij(int& undos, TMatchLink& screen, TCardTable& table, const TDim& deckPosition);
 
     std::string getPassTxt() const { return oneDecimalText(pass + 1); }
     std::string getBestPassTxt() const { return oneDecimalText(bestMultiplier + 1); }

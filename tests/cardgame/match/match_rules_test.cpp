@@ -443,7 +443,7 @@ TEST_F(MatchClickTest, HintWaitsTenSecondsAndPrefersTableCards) {
 
     rules.prepareHint(20000);  // any action hides it and restarts the wait
     EXPECT_EQ(rules.hintPair, nullptr);
-    rules.updateHint(30000, shown, {}, table);
+    rules.updateHint(30000, {fanA, fanB}, {}, table);
     ASSERT_NE(rules.hintPair, nullptr);
     EXPECT_EQ(rules.hintPair->card1, fanA);  // no table pair: any visible pair
     EXPECT_EQ(countPaires(false, false, shown, table), 2);
