@@ -1,0 +1,48 @@
+#pragma once
+// The helps of match play as plain decisions: what a click on the deck does,
+// the count of draws without a pair, where a collected bonus flies and which
+// counter it raises, and what a click means for the special cards (reserve
+// slots, the wild shot, the opponent's goal card).
+//
+// The counters belong to the player's profile; these functions only read
+// and change the values they are given.
+#include <optional>
+#include <string>
+
+#include "cardgame/Card.h"
+
+// The player's help counters.
+struct THelpCounters {
+    int CReshuffle = 0;
+    int CRetry = 0;
+    int CUndo = 0;
+    int CRestore = 0;
+};
+
+// What a click on the deck does.
+enum class TDeckClick { Draw, Restore, EndLevel };
+// Draw while the deck has cards; else a restore is spent when there is one;
+// else the level ends.
+TDeckClick deckClick(bool deckHasCards, THelpCounters& helps);
+
+// Counts a draw; true on the fifth draw in a row without a pair, which
+// starts the count again (the screen plays its commentary then).
+bool countDeckDraw(int& deckCount);
+
+// Where the trail of a collected bonus ends: 1 shuffle, 2 retry, 3 undo,
+// 4 restore (beside the level's deck); nullopt for no bonus.
+std::optional<TDim> bonusTarget(int bonusC, int deckX, int deckY);
+// The trail of bonus kind bonusC arrived: its counter grows by one.
+void bonusArrived(int bonusC, THelpCounters& helps);
+
+// What a click on `card` does for the special cards, with `picked` the
+// selected card (or Null).
+enum class TSpecialClick {
+    None,             // not theirs: the click goes on as an ordinary click
+    Swallowed,        // used, nothing happens
+    WildShot,         // the wild shot's event
+    EnemyGoal,        // the opponent's goal attempt
+    PickedToSlot,     // the selected card goes into the clicked reserve slot
+    CardToPickedSlot  // the clicked card goes into the selected reserve slot
+};
+TSpecialClick specialClick(const TCard& card, const TCard* picked);
