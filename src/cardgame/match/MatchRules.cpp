@@ -345,3 +345,18 @@ bool TMatchRules::cofnij(int& undos, TMatchLink& screen, TCardTable& table, cons
     table.checkCards(1);
     return true;
 }
+
+void TMatchRules::clickSpecCardUse(const TCardPtr& card, int now) {
+    prepareHint(now);
+    _sound("spec-card-use");
+    if (!picked && !specClicked) {
+        specClicked = card;
+        return;
+    }
+    if (card == specClicked) {
+        specClicked = nullptr;
+        return;
+    }
+    if (!picked) picked = specClicked;
+    clickCard(card, now);
+}

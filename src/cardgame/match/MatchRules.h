@@ -133,6 +133,9 @@ public:
     // A click on a table card, a reserve card or a chosen wild card: selects
     // it, deselects it, or plays the pair with the selected card.
     void clickCard(const TCardPtr& card, int now);
+    // A click on a wild card of the player's collection: chooses it for use,
+    // unchooses it, or plays it against the selected card.
+    void clickSpecCardUse(const TCardPtr& card, int now);
     // No hint until HINT_DELAY after now.
     void prepareHint(int now);
     // Each frame: once the delay has passed and no hint shows, a random pair

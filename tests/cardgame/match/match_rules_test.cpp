@@ -426,6 +426,33 @@ TEST_F(MatchClickTest, WildCardsSpecialCardsAndTheChosenWildCard) {
     EXPECT_EQ(rules.picked, nullptr);
 }
 
+TEST_F(MatchClickTest, UsingAWildCardOfTheCollection) {
+    auto wildQueen = makeCard("Q", 2), wildFive = makeCard("5", 1);
+    wildQueen->spec = wildFive->spec = 1;
+    wildCardLink().specCards = {wildFive, wildQueen};
+
+    rules.clickSpecCardUse(wildQueen, 0);
+    EXPECT_EQ(rules.specClicked, wildQueen);
+    EXPECT_EQ(rules.picked, nullptr);
+    rules.clickSpecCardUse(wildQueen, 0);  // again: no longer chosen
+    EXPECT_EQ(rules.specClicked, nullptr);
+
+    // Chosen, then a table card of another rank: that card is selected instead.
+    rules.clickSpecCardUse(wildQueen, 0);
+    auto king = makeCard("K", 1);
+    rules.clickCard(king, 0);
+    EXPECT_EQ(rules.picked, king);
+    EXPECT_EQ(rules.specClicked, nullptr);
+    EXPECT_EQ(rules.matchesCounter, 0);
+
+    // A table card selected, then a wild card of its rank: they pair.
+    auto five = makeCard("5", 3);
+    rules.clickCard(five, 0);
+    rules.clickSpecCardUse(wildFive, 0);
+    EXPECT_EQ(rules.matchesCounter, 1);
+    EXPECT_EQ(rules.picked, nullptr);
+}
+
 TEST_F(MatchClickTest, HintWaitsTenSecondsAndPrefersTableCards) {
     auto a = makeCard("8", 1), b = makeCard("8", 2), fanA = makeCard("J", 1), fanB = makeCard("J", 2);
     a->pairCount = b->pairCount = 3;
