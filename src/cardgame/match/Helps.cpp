@@ -1,6 +1,9 @@
 #include "cardgame/match/Helps.h"
 
+#include <algorithm>
+
 #include "cardgame/CardData.h"
+#include "services/Random.h"
 
 TDeckClick deckClick(bool deckHasCards, THelpCounters& helps) {
     if (deckHasCards) return TDeckClick::Draw;
@@ -75,4 +78,48 @@ TSpecialClick specialClick(const TCard& card, const TCard* picked) {
     if (isOrdinary(card) && picked && numberOf(*picked) == CARD_RESERVE_SLOT)
         return TSpecialClick::CardToPickedSlot;
     return TSpecialClick::None;
+}
+
+bool spendHelp(int& counter) {
+    if (counter <= 0) return false;
+    counter--;
+    return true;
+}
+
+int takeBonus(TCard& card) {
+    int kind = card.bonusC;
+    card.bonusC = 0;
+    return kind;
+}
+
+TCardDataList createCardsFiguresList(const TCardDataList& cards) {
+    if (cards.size() < 13) return {};
+    return TCardDataList(cards.begin(), cards.begin() + 13);
+}
+
+TCardDataPtr getRandomSpecCard(const TCardDataList& figures, const TCardList& held) {
+    // Draw among the ranks still missing, so the draw always ends.
+    TCardDataList missing;
+    for (const auto& figure : figures) {
+        bool owned = std::any_of(held.begin(), held.end(), [&](const TCardPtr& card) {
+            return card && card->cd && card->cd->seqN == figure->seqN;
+        });
+        if (!owned) missing.push_back(figure);
+    }
+    if (missing.empty()) return nullptr;
+    return missing[svc::rand(0, static_cast<int>(missing.size()) - 1)];
+}
+
+TCardList chooseCardsToErase(const TCardList& tableCards, int n) {
+    TCardList eligible;
+    for (const auto& card : tableCards) {
+        if (card && !card->spec && !card->bonusC && !card->helpDeck) eligible.push_back(card);
+    }
+    TCardList chosen;
+    while (static_cast<int>(chosen.size()) < n && !eligible.empty()) {
+        int i = svc::rand(0, static_cast<int>(eligible.size()) - 1);
+        chosen.push_back(eligible[i]);
+        eligible.erase(eligible.begin() + i);
+    }
+    return chosen;
 }

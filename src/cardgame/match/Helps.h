@@ -8,6 +8,7 @@
 // and change the values they are given.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cardgame/Card.h"
 
@@ -46,3 +47,18 @@ enum class TSpecialClick {
     CardToPickedSlot  // the clicked card goes into the selected reserve slot
 };
 TSpecialClick specialClick(const TCard& card, const TCard* picked);
+
+// Spends one help of a counter; false (and nothing spent) when none is left.
+bool spendHelp(int& counter);
+// The card's bonus kind, taken off the card (its bonusC becomes 0).
+int takeBonus(TCard& card);
+
+// The first 13 entries of the card catalogue, one per rank; empty when the
+// catalogue holds fewer.
+TCardDataList createCardsFiguresList(const TCardDataList& cards);
+// A random entry of figures whose rank value the player holds no wild card
+// of; Null when every rank is held.
+TCardDataPtr getRandomSpecCard(const TCardDataList& figures, const TCardList& held);
+// Up to n random cards of the table that an event may throw off: no wild
+// cards, no bonus cards, no drawn cards. Stops early when none is left.
+TCardList chooseCardsToErase(const TCardList& tableCards, int n);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "cardgame/CardData.h"
@@ -80,6 +81,69 @@ TEST(MatchHelps, ClicksOnSpecialCards) {
                           Case{shot, wild, TSpecialClick::None, "wild shot with a wild card selected"},
                           Case{seven, nullptr, TSpecialClick::None, "ordinary card"}}) {
         EXPECT_EQ(specialClick(*c.card, c.picked.get()), c.result) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TCardDataPtr rankData(int seqN) {
+    auto cd = std::make_shared<TCardData>();
+    cd->id = seqN;
+    cd->seqN = seqN;
+    return cd;
+}
+
+TEST(MatchHelps, SpendingHelpsAndTakingBonuses) {
+    int shuffles = 1;
+    EXPECT_TRUE(spendHelp(shuffles));
+    EXPECT_EQ(shuffles, 0);
+    EXPECT_FALSE(spendHelp(shuffles));
+    EXPECT_EQ(shuffles, 0);
+    TCard card;
+    card.bonusC = 3;
+    EXPECT_EQ(takeBonus(card), 3);
+    EXPECT_EQ(card.bonusC, 0);
+    EXPECT_EQ(takeBonus(card), 0);  // a bonus is collected once
+}
+
+TEST(MatchHelps, NewWildCardsAreOfRanksThePlayerLacks) {
+    TCardDataList catalogue;
+    for (int rank = 2; rank <= 15; ++rank) catalogue.push_back(rankData(rank <= 14 ? rank : 2));
+    TCardDataList figures = createCardsFiguresList(catalogue);
+    ASSERT_EQ(figures.size(), 13u);
+    EXPECT_EQ(figures.front()->seqN, 2);
+    EXPECT_EQ(figures.back()->seqN, 14);
+    EXPECT_TRUE(createCardsFiguresList(TCardDataList(catalogue.begin(), catalogue.begin() + 12)).empty());
+
+    TCardList held;
+    for (int rank = 2; rank <= 14; ++rank) {
+        if (rank == 9) continue;
+        auto card = std::make_shared<TCard>();
+        card->cd = rankData(rank);
+        held.push_back(card);
+    }
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(getRandomSpecCard(figures, held)->seqN, 9);
+    auto nine = std::make_shared<TCard>();
+    nine->cd = rankData(9);
+    held.push_back(nine);
+    EXPECT_EQ(getRandomSpecCard(figures, held), nullptr);
+}
+
+TEST(MatchHelps, EventsThrowOffOnlyPlainTableCardsAndStopWhenNoneIsLeft) {
+    TCardList table;
+    for (int i = 0; i < 6; ++i) table.push_back(cardNumbered(i + 1));
+    table[0]->spec = 1;
+    table[1]->bonusC = 2;
+    table[2]->helpDeck = 1;
+    for (int n : {0, 1, 3, 4}) {
+        TCardList chosen = chooseCardsToErase(table, n);
+        EXPECT_EQ(static_cast<int>(chosen.size()), std::min(n, 3)) << n;
+        for (const auto& card : chosen) {
+            EXPECT_GE(card->cd->id, 4) << n;
+            EXPECT_EQ(std::count(chosen.begin(), chosen.end(), card), 1) << n;
+        }
     }
 }
 
