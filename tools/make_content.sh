@@ -40,15 +40,20 @@ GFX=(
   window_theme
   bmfont
   gui_gallery
+  flags
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
 done
 
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 
-# Data files: the card catalogue (names the images above) and the sample levels.
+# Data files: the card catalogue (names the images above), the teams with their name
+# table (the flags above follow the same team list), and the cup's levels with the match
+# files that list them (fails when a table breaks a layout rule).
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/card_catalogue.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/teams.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
 # The particle catalogue (names the particle images).
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/particle_table.py

@@ -38,6 +38,8 @@ LOCK = "LOCK"
 OPPONENT_PROCENT = 60  # a middling opponent for the goal card
 SEARCH_BUDGET = 40000  # nodes per deal
 PLAYOUTS = 300  # random plays per deal the search could not decide
+# A level's length: a click a second, and the deal, captions and win screen around it.
+SECONDS_PER_CLICK, SECONDS_PER_LEVEL = 1.0, 15.0
 # Every level: search clears at least this share of deals, the careful player its bar.
 BARS = {"search": 0.95, "careful": 0.50}
 
@@ -354,20 +356,22 @@ def stuck_for_good(deal, st):
 
 
 def play_greedy(deal, restores=0):
+    """Plays a deal to its end; returns (cleared, table cards left, points, clicks)."""
     st = State(deal, restores)
     score = Score()
-    while True:
+    clicks = 0
+    while not cleared(st):
         options = [pair_value(deal, st, p) + (p,) for p in pairs(sources(deal, st))]
         if options:
             _, nxt, pair = max(options, key=lambda o: o[0])
             score.pair(pair[0][2], pair[1][2])
-            st = nxt
+            st, clicks = nxt, clicks + 2
             continue
         if st.deck:
-            st = draw(deal, st)
+            st, clicks = draw(deal, st), clicks + 1
             continue
         if st.restores and (st.spots[0] or st.spots[1]) and not stuck_for_good(deal, st):
-            st = restore(st)
+            st, clicks = restore(st), clicks + 1
             continue
         empty = [k for k, card in enumerate(st.slots) if card == -1]
         if empty:
@@ -379,13 +383,13 @@ def play_greedy(deal, restores=0):
                     if gain and (best is None or gain > best[0]):
                         best = (gain, nxt)
             if best:
-                st = best[1]
+                st, clicks = best[1], clicks + 2
                 continue
         break
     won = cleared(st)
     if won:
         score.points += 500
-    return won, table_left(deal, st), score.points
+    return won, table_left(deal, st), score.points, clicks
 
 
 # --- the search ---------------------------------------------------------------------------
@@ -552,15 +556,16 @@ def study(args):
     table = Table(path)
     rng = random.Random(sum(map(ord, table.name)))
     luck = random.Random(1)
-    greedy = careful = left = points = found = unknown = 0
+    greedy = careful = left = points = clicks = found = unknown = 0
     for k in range(deals):
         deal = Deal(table, rng)
-        won, _, _ = play_greedy(deal)
+        won = play_greedy(deal)[0]
         greedy += won
-        won_careful, rest, pts = play_greedy(deal, restores=1)
+        won_careful, rest, pts, n = play_greedy(deal, restores=1)
         careful += won_careful
         left += rest
         points += pts
+        clicks += n
         if k < searches:
             result = True if won_careful else search(deal, restores=1)
             if result is None and playouts(deal, 1, PLAYOUTS, luck):
@@ -572,6 +577,7 @@ def study(args):
         "deck": len(table.deck), "reserves": len(table.reserves),
         "locks": sum(1 for i in table.ids if i in lt.LOCKS),
         "greedy": greedy / deals, "careful": careful / deals, "left": left / deals, "points": points / deals,
+        "minutes": (clicks / deals * SECONDS_PER_CLICK + SECONDS_PER_LEVEL) / 60,
         "search": found / searches if searches else float("nan"), "unknown": unknown,
         "problems": table.problems,
     }
@@ -595,9 +601,9 @@ def main(argv):
         results = {r["name"]: r for r in pool.map(study, jobs)}
     failed = False
     print(f"{'level':<10}{'cards':>6}{'free':>5}{'depth':>6}{'deck':>5}{'res':>4}{'lock':>5}"
-          f"{'greedy':>8}{'careful':>8}{'left':>6}{'search':>8}{'points':>8}")
+          f"{'greedy':>8}{'careful':>8}{'left':>6}{'search':>8}{'points':>8}{'min':>5}")
     for match, levels in plan:
-        total = 0
+        total = minutes = 0
         shown = False
         for p in levels:
             r = results.get(os.path.splitext(os.path.basename(p))[0])
@@ -605,9 +611,10 @@ def main(argv):
                 continue
             shown = True
             total += r["points"]
+            minutes += r["minutes"]
             print(f"{r['name']:<10}{r['cards']:>6}{r['free']:>5}{r['depth']:>6}{r['deck']:>5}{r['reserves']:>4}"
                   f"{r['locks']:>5}{r['greedy']:>8.0%}{r['careful']:>8.0%}{r['left']:>6.1f}{r['search']:>8.0%}"
-                  f"{r['points']:>8.0f}"
+                  f"{r['points']:>8.0f}{r['minutes']:>5.1f}"
                   + (f"  ({r['unknown']} undecided)" if r["unknown"] else ""))
             for problem in r["problems"]:
                 print("    layout:", problem)
@@ -616,7 +623,7 @@ def main(argv):
                 print("    below the bar")
                 failed = True
         if shown:
-            print(f"  {match}: {total:.0f} points for a greedy player\n")
+            print(f"  {match}: {total:.0f} points for the careful player, about {minutes:.0f} minutes\n")
     return 1 if failed else 0
 
 

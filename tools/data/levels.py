@@ -11,8 +11,8 @@ Every table is drawn from shapes (rows, pyramids, arcs, rings, fans, piles) in t
 functions below, bottom layer first. The cup gets harder as it goes: tables grow and
 lie deeper, fewer cards are free at the start, padlocks lock stacks whose keys lie
 buried elsewhere, reserve slots come and go, and the ranges of wild shots, wild cards
-and bonus cards widen. Group matches hold up to 6 levels and knockout matches up to 9
-(the match clock's limits); these hold 4 to 6, a few minutes of play each.
+and bonus cards widen. Group matches may hold up to 6 levels and knockout matches up to
+9 (the match clock's limits); these hold 3 to 5, so a match lasts a few minutes.
 
 tools/data/level_solver.py plays every level many times and reports how often it clears.
 """
@@ -27,7 +27,7 @@ from level_table import GRID_Y, KEY, PADLOCK, Level
 CX = 512  # the table's middle
 
 
-# --- group match 1: open tables, two layers at most ----------------------------------------
+# --- group match 1: open tables, many cards free ----------------------------------------------
 
 
 def centre_circle():
@@ -42,7 +42,6 @@ def centre_circle():
     for x, y, rot in ((170, 215, -8), (854, 230, 8), (170, 460, 8), (854, 460, -8)):
         lv.card(x, y, rot)
     lv.reserves = [(80, 585)]
-    lv.ranges.update(wildCards=(0, 1), bonusshuffle=(1, 1), bonusundo=(1, 1))
     lv.deal(24, ranks=9)
     return lv
 
@@ -64,7 +63,6 @@ def the_wall():
 ...........#...........
 """], cy=345)
     lv.reserves = [(936, 450)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(0, 1), bonusshuffle=(1, 1), bonusundo=(1, 1))
     lv.deal(22, ranks=9)
     return lv
 
@@ -81,10 +79,11 @@ def twin_peaks():
 ..#....#...#...#....#..
 """])
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(0, 1), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusrestore=(0, 1))
     lv.deal(22, ranks=9)
     return lv
+
+
+# --- group match 2: three layers, fewer free cards --------------------------------------------
 
 
 def rainbow():
@@ -95,13 +94,8 @@ def rainbow():
     lv.arc(CX, 640, 360, 198, 342, 8, turn=0.2)
     lv.pile(CX, 440, 3, dx=14, dy=-8, wobble=5)
     lv.reserves = [(CX, 570)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1))
     lv.deal(23, ranks=10)
     return lv
-
-
-# --- group match 2: three layers, fewer free cards ------------------------------------------
 
 
 def diamond():
@@ -136,9 +130,7 @@ def diamond():
     for x in (150, 874):
         lv.card(x, 330, 0)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1))
-    lv.deal(22, ranks=10)
+    lv.deal(22, ranks=11)
     return lv
 
 
@@ -153,23 +145,6 @@ def the_stands():
 ...#...#...#...#...#...
 """], cy=320)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusrestore=(0, 1))
-    lv.deal(22, ranks=9)
-    return lv
-
-
-def linked_rings():
-    """Two rings that overlap in the middle, the right one lying on the left; a pile of
-    three inside each."""
-    lv = Level("linked-rings", 1, seed=707)
-    for cx in (352, 672):
-        lv.pile(cx - 10, 330, 3, dx=10, dy=-4, wobble=6)
-    lv.ring(352, 330, 170, 9, start=-90, turn=0.1, squash=0.85)
-    lv.ring(672, 330, 170, 9, start=-90, turn=0.1, squash=0.85)
-    lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1))
     lv.deal(22, ranks=10)
     return lv
 
@@ -191,13 +166,11 @@ def the_net():
 ........#.#.#.#........
 """], cy=300)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1), bonusrestore=(0, 1))
-    lv.deal(22, ranks=10)
+    lv.deal(22, ranks=11)
     return lv
 
 
-# --- group match 3: deeper tables, the first padlocks -------------------------------------------
+# --- group match 3: deeper tables, the first padlock ------------------------------------------
 
 
 def penalty_box():
@@ -228,8 +201,6 @@ def penalty_box():
 """], cy=290)
     lv.arc(CX, 370, 170, 55, 125, 3, turn=0.25)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1), bonusrestore=(0, 1))
     lv.deal(20, ranks=10)
     return lv
 
@@ -248,9 +219,22 @@ def chevrons():
 ..#.....#.....#.....#..
 """], cy=345)
     lv.reserves = [(CX, 585)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1), bonusrestore=(0, 1))
     lv.deal(20, ranks=11)
+    return lv
+
+
+def tri_peaks():
+    """Three pyramids of three rows side by side and a free row beneath."""
+    lv = Level("tri-peaks", 3, seed=1212)
+    lv.grid(["""
+...#.......#.......#...
+..#.#.....#.#.....#.#..
+.#.#.#...#.#.#...#.#.#.
+.......................
+..#...#...#...#...#....
+"""], cy=330)
+    lv.reserves = [(936, 520)]
+    lv.deal(20, ranks=10)
     return lv
 
 
@@ -279,84 +263,11 @@ def bridge():
 ...........P...........
 """], cy=370)
     lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(0, 1))
     lv.deal(20, ranks=11)
     return lv
 
 
-def tri_peaks():
-    """Three pyramids of three rows side by side and a free row beneath."""
-    lv = Level("tri-peaks", 3, seed=1212)
-    lv.grid(["""
-...#.......#.......#...
-..#.#.....#.#.....#.#..
-.#.#.#...#.#.#...#.#.#.
-.......................
-..#...#...#...#...#....
-"""], cy=330)
-    lv.reserves = [(936, 520)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 1),
-                     bonusretry=(0, 1), bonusrestore=(0, 1))
-    lv.deal(20, ranks=10)
-    return lv
-
-
-def goalmouth():
-    """Posts and crossbar around a net of two layers; the padlock hangs in the net, the key
-    lies under the left post."""
-    lv = Level("goalmouth", 4, seed=1313)
-    lv.grid(["""
-.......................
-..K....................
-..#.................#..
-..#.................#..
-..#.................#..
-""", """
-..#.#.#.#.#.#.#.#.#.#..
-.......................
-.....#...#...#...#.....
-.......................
-.....#...#...#...#.....
-""", """
-.......................
-.......#...#...#.......
-.......................
-.......#...#...#.......
-.......................
-.......................
-...........#...........
-""", """
-.......................
-.........P...#.........
-"""], cy=340)
-    lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(0, 1))
-    lv.deal(20, ranks=11)
-    return lv
-
-
-# --- last sixteen: padlocks and keys, deeper stacks --------------------------------------------
-
-
-def football():
-    """A ball: a ring of six round the centre spot, twelve more round them lying on the inner
-    ring where they touch; the centre is locked by a padlock, the key lies in the outer
-    ring. A corner flag of two in each corner."""
-    lv = Level("football", 1, seed=1414)
-    lv.pile(CX - 6, 330, 2, dx=12, dy=-6)
-    lv.card(CX, 330, 0, PADLOCK)
-    lv.ring(CX, 330, 130, 6, start=-90, turn=0.0)
-    outer = lv.ring(CX, 330, 225, 12, start=-75, turn=0.0, squash=0.85)
-    lv.set_number(outer[2], KEY)
-    for x, y in ((170, 215), (854, 230), (170, 470), (854, 470)):
-        lv.pile(x, y, 2, dx=8, dy=10, wobble=6)
-    lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=11)
-    return lv
+# --- last sixteen: chains of cards, padlocks and keys -----------------------------------------
 
 
 def spiral():
@@ -371,8 +282,6 @@ def spiral():
         angle += math.degrees(turn)
         radius += 125.0 / (2 * math.pi) * turn
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=12)
     return lv
 
@@ -406,8 +315,6 @@ def crossroads():
     for x in (130, 894):
         lv.pile(x, 330, 2, dx=6, dy=12)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=11)
     return lv
 
@@ -424,8 +331,6 @@ def windmill():
     for x, y in ((180, 200), (844, 220), (180, 470), (844, 470)):
         lv.pile(x, y, 2, dx=8, dy=10, wobble=6)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=11)
     return lv
 
@@ -446,48 +351,11 @@ def staircase():
 ....#....#....#.......
 """], cx=CX + 50, cy=330)
     lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(0, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=11)
     return lv
 
 
-# --- quarter-final ----------------------------------------------------------------------------------
-
-
-def star():
-    """A five-pointed star: each arm a line of four lying outward on the hub, the pile at
-    the centre, a card in every gap between the arms."""
-    lv = Level("star", 1, seed=1919)
-    lv.pile(CX - 5, 330, 2, dx=10, dy=-6)
-    for k in range(5):
-        a = math.radians(90 + 72 * k + 36)
-        lv.card(CX + 210 * 1.1 * math.cos(a), 330 + 210 * math.sin(a), 0)
-    for k in range(5):
-        deg = -90 + 72 * k
-        a = math.radians(deg)
-        for n in range(4):
-            d = 90 + 60 * n
-            lv.card(CX + d * math.cos(a) * 1.1, 330 + d * math.sin(a) * 0.95, 0.1 * ((deg + 270) % 360 - 180))
-    lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=11)
-    return lv
-
-
-def olympic_rings():
-    """Five rings of five in two rows, each ring lying on its neighbours where they cross."""
-    lv = Level("olympic-rings", 2, seed=2020)
-    for cx, cy in ((292, 255), (512, 255), (732, 255), (402, 405), (622, 405)):
-        lv.ring(cx, cy, 95, 6, start=-90, turn=0)
-    for x in (150, 874):
-        lv.pile(x, 400, 2, dx=6, dy=-8)
-    lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=11)
-    return lv
+# --- quarter-final: thirty cards and more -----------------------------------------------------
 
 
 def formation():
@@ -505,9 +373,7 @@ def formation():
     lv.set_number(len(lv.cards) - 8, KEY)
     lv.pile(920, 430, 2, dx=-8, dy=6, wobble=8)
     lv.reserves = [(936, 250)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=12)
+    lv.deal(20, ranks=13)
     return lv
 
 
@@ -535,9 +401,7 @@ def nested_frames():
     for x in (130, 894):
         lv.pile(x, 340, 2, dx=6, dy=10)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=12)
+    lv.deal(20, ranks=13)
     return lv
 
 
@@ -569,8 +433,6 @@ def honeycomb():
     for x in (150, 874):
         lv.pile(x, 330, 2, dx=6, dy=10)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=12)
     return lv
 
@@ -598,13 +460,25 @@ def hourglass():
     for x, y in ((200, 250), (824, 250), (200, 450), (824, 450)):
         lv.pile(x, y, 2, dx=6, dy=10, wobble=5)
     lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 1), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(20, ranks=12)
     return lv
 
 
-# --- semi-final ---------------------------------------------------------------------------------
+def wave():
+    """A wave round the stands: two courses rising and falling, the upper across the joints
+    of the lower, and a third course riding every other crest."""
+    lv = Level("wave", 1, seed=3030)
+    for course, (count, offset) in enumerate(((11, 0.0), (10, 0.5), (5, 0.5))):
+        for k in range(count):
+            t = 2 * k + offset if course == 2 else k + offset
+            y = 300 + course * 50 - 110 * math.sin(t / 10.0 * 2 * math.pi)
+            lv.card(80 + t * 88, y, 0)
+    lv.reserves = [(88, 585)]
+    lv.deal(17, ranks=13)
+    return lv
+
+
+# --- semi-final: deep stacks, the widest ranges -----------------------------------------------
 
 
 def crown():
@@ -629,8 +503,6 @@ def crown():
 ...#...#...#...#...#...
 """], cy=330)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(18, ranks=12)
     return lv
 
@@ -648,8 +520,6 @@ def butterfly():
     for x in (150, 874):
         lv.pile(x, 545, 2, dx=6, dy=-8)
     lv.reserves = [(88, 300), (936, 300)]
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(18, ranks=12)
     return lv
 
@@ -669,8 +539,6 @@ def towers():
 ...#.....P...P.....#...
 """], cy=320)
     lv.reserves = [(CX, 585)]
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(18, ranks=12)
     return lv
 
@@ -697,9 +565,7 @@ def checkerboard():
 ........#.#.#.#........
 """], cy=330, dy=GRID_Y * 1.2)
     lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(20, ranks=11)
+    lv.deal(20, ranks=12)
     return lv
 
 
@@ -718,29 +584,11 @@ def stadium():
     lv.ring(CX, 330, 320, 14, start=-90, turn=0.3, squash=0.66)
     lv.ring(CX, 330, 320, 14, start=-90 + 180 / 14, turn=0.3, squash=0.66)
     lv.reserves = []
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
     lv.deal(18, ranks=12)
     return lv
 
 
-def wave():
-    """A wave round the stands: two courses rising and falling, the upper across the joints
-    of the lower, and a third course riding every other crest."""
-    lv = Level("wave", 1, seed=3030)
-    for course, (count, offset) in enumerate(((11, 0.0), (10, 0.5), (5, 0.5))):
-        for k in range(count):
-            t = 2 * k + offset if course == 2 else k + offset
-            y = 300 + course * 50 - 110 * math.sin(t / 10.0 * 2 * math.pi)
-            lv.card(80 + t * 88, y, 0)
-    lv.reserves = [(88, 585)]
-    lv.ranges.update(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2),
-                     bonusretry=(1, 1), bonusrestore=(1, 1))
-    lv.deal(18, ranks=12)
-    return lv
-
-
-# --- final ----------------------------------------------------------------------------------------
+# --- final: the biggest tables ----------------------------------------------------------------
 
 
 def grand_pyramid():
@@ -756,8 +604,6 @@ def grand_pyramid():
 ......#.#.#.#.#.#......
 """], cy=330)
     lv.reserves = [(88, 585), (CX, 590)]
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
     lv.deal(18, ranks=13)
     return lv
 
@@ -770,8 +616,6 @@ def arches():
     lv.arc(CX, 620, 240, 200, 340, 7, turn=0.2)
     lv.arc(CX, 620, 150, 220, 320, 3, turn=0.2)
     lv.reserves = []
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
     lv.deal(18, ranks=13)
     return lv
 
@@ -807,42 +651,7 @@ def twin_diamonds():
 ...........P...........
 """], cy=330)
     lv.reserves = [(CX, 585)]
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
     lv.deal(21, ranks=12)
-    return lv
-
-
-def tunnel():
-    """The players' tunnel: two walls of two courses and a roof across them, the way out
-    narrowing towards the pitch."""
-    lv = Level("tunnel", 3, seed=3434)
-    lv.grid(["""
-...#.#.#.#.#.#.#.#.#...
-.......................
-...#...............#...
-.......................
-...#...............#...
-.......................
-...#...............#...
-""", """
-.......................
-....#.#.#.#.#.#.#.#....
-.......................
-....#.............#....
-.......................
-....#.............#....
-""", """
-.......................
-.......................
-.......#.#.#.#.#.......
-.......................
-.........#.#.#.........
-"""], cy=345)
-    lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
-    lv.deal(18, ranks=13)
     return lv
 
 
@@ -855,8 +664,6 @@ def fireworks():
     for px, py, centre in ((220, 400, -30), (804, 400, 30), (300, 560, -60), (724, 560, 60)):
         lv.fan(px, py, 150, 4, 36, centre=centre)
     lv.reserves = [(CX, 585)]
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
     lv.deal(20, ranks=12)
     return lv
 
@@ -883,24 +690,42 @@ def trophy():
 ........#.#.#.#........
 """], cy=350)
     lv.reserves = [(88, 585), (936, 520)]
-    lv.ranges.update(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3),
-                     bonusretry=(1, 1), bonusrestore=(1, 2))
     lv.deal(16, ranks=13)
     return lv
 
 
-# --- the cup ------------------------------------------------------------------------------------
+# --- the cup ----------------------------------------------------------------------------------
 
 # (template id, match file, level designs)
 MATCHES = [
-    (1, "group1", [centre_circle, the_wall, twin_peaks, rainbow]),
-    (2, "group2", [diamond, the_stands, linked_rings, the_net]),
-    (3, "group3", [penalty_box, chevrons, bridge, tri_peaks, goalmouth]),
-    (4, "last16", [football, spiral, crossroads, windmill, staircase]),
-    (5, "quarterfinal", [star, olympic_rings, formation, nested_frames, honeycomb, hourglass]),
-    (6, "semifinal", [crown, butterfly, towers, checkerboard, stadium, wave]),
-    (7, "final", [grand_pyramid, arches, twin_diamonds, tunnel, fireworks, trophy]),
+    (1, "group1", [centre_circle, the_wall, twin_peaks]),
+    (2, "group2", [rainbow, diamond, the_stands, the_net]),
+    (3, "group3", [penalty_box, chevrons, tri_peaks, bridge]),
+    (4, "last16", [spiral, crossroads, windmill, staircase]),
+    (5, "quarterfinal", [formation, nested_frames, honeycomb, hourglass, wave]),
+    (6, "semifinal", [crown, butterfly, towers, checkerboard, stadium]),
+    (7, "final", [grand_pyramid, arches, twin_diamonds, fireworks, trophy]),
 ]
+
+# The start ranges of each match template's levels (inclusive): wild shots added to the
+# deck, face-down cards made wild, and cards carrying each bonus. Later matches have
+# harder tables and get more of everything.
+STAGE_RANGES = {
+    1: dict(wildShot=(0, 1), wildCards=(0, 1), bonusshuffle=(1, 1), bonusundo=(1, 1), bonusretry=(0, 1),
+            bonusrestore=(0, 1)),
+    2: dict(wildShot=(0, 1), wildCards=(1, 1), bonusshuffle=(1, 1), bonusundo=(1, 1), bonusretry=(0, 1),
+            bonusrestore=(0, 1)),
+    3: dict(wildShot=(1, 1), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2), bonusretry=(0, 1),
+            bonusrestore=(1, 1)),
+    4: dict(wildShot=(1, 2), wildCards=(1, 2), bonusshuffle=(1, 1), bonusundo=(1, 2), bonusretry=(1, 1),
+            bonusrestore=(1, 1)),
+    5: dict(wildShot=(1, 2), wildCards=(2, 2), bonusshuffle=(1, 2), bonusundo=(1, 2), bonusretry=(1, 1),
+            bonusrestore=(1, 1)),
+    6: dict(wildShot=(1, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 2), bonusretry=(1, 1),
+            bonusrestore=(1, 2)),
+    7: dict(wildShot=(2, 3), wildCards=(2, 3), bonusshuffle=(1, 2), bonusundo=(1, 3), bonusretry=(1, 1),
+            bonusrestore=(1, 2)),
+}
 
 
 def write_match(template, name, levels):
@@ -925,6 +750,7 @@ def main():
         for design in designs:
             number += 1
             level = design()
+            level.ranges.update(STAGE_RANGES[template])
             level.number = number
             level.name = f"level{number:02d}"
             for problem in level.problems():

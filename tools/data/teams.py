@@ -76,12 +76,12 @@ FLAG_FOLDER = "gfx/flags"
 POOL_LAST_ID = 32
 
 # The ladder's ends; ranks between are spaced evenly.
-GOAL_STRONGEST, GOAL_WEAKEST = 3000, 1200
+GOAL_STRONGEST, GOAL_WEAKEST = 3200, 1000
 PROCENT_STRONGEST, PROCENT_WEAKEST = 85, 25
 # Simulated matches: each goal goes to the side with the higher goal + a draw skewed
 # towards this bound, so a gap of a few hundred points is an edge, not a certainty.
-MAX_GOAL_SCORE = 2400
-MIN_GOAL_SCORE = 400
+MAX_GOAL_SCORE = 3500
+MIN_GOAL_SCORE = 500
 
 
 def strength(rank):
