@@ -12,7 +12,7 @@ functions below, bottom layer first. The cup gets harder as it goes: tables grow
 lie deeper, fewer cards are free at the start, padlocks lock stacks whose keys lie
 buried elsewhere, reserve slots come and go, and the ranges of wild shots, wild cards
 and bonus cards widen. Group matches may hold up to 6 levels and knockout matches up to
-9 (the match clock's limits); these hold 3 to 5, so a match lasts a few minutes.
+9 (the match clock's limits); these hold 4 or 5, so a match lasts a few minutes.
 
 tools/data/level_solver.py plays every level many times and reports how often it clears.
 """
@@ -83,9 +83,6 @@ def twin_peaks():
     return lv
 
 
-# --- group match 2: three layers, fewer free cards --------------------------------------------
-
-
 def rainbow():
     """An arch of two courses, the inner lying on the outer where they meet at the top;
     a pot of three at its foot."""
@@ -94,8 +91,11 @@ def rainbow():
     lv.arc(CX, 640, 360, 198, 342, 8, turn=0.2)
     lv.pile(CX, 440, 3, dx=14, dy=-8, wobble=5)
     lv.reserves = [(CX, 570)]
-    lv.deal(23, ranks=10)
+    lv.deal(23, ranks=9)
     return lv
+
+
+# --- group match 2: three layers, fewer free cards, the first padlock -------------------------
 
 
 def diamond():
@@ -170,7 +170,24 @@ def the_net():
     return lv
 
 
-# --- group match 3: deeper tables, the first padlock ------------------------------------------
+def football():
+    """A ball: a ring of six round the centre spot and twelve more round them, lying on the
+    inner ring where they touch; a padlock lies on the centre spot, its key in the outer
+    ring. A corner flag of two in each corner."""
+    lv = Level("football", 1, seed=1414)
+    lv.pile(CX - 6, 330, 2, dx=12, dy=-6)
+    lv.card(CX, 330, 0, PADLOCK)
+    lv.ring(CX, 330, 130, 6, start=-90, turn=0.0)
+    outer = lv.ring(CX, 330, 225, 12, start=-75, turn=0.0, squash=0.85)
+    lv.set_number(outer[2], KEY)
+    for x, y in ((170, 215), (854, 230), (170, 470), (854, 470)):
+        lv.pile(x, y, 2, dx=8, dy=10, wobble=6)
+    lv.reserves = [(88, 585)]
+    lv.deal(22, ranks=11)
+    return lv
+
+
+# --- group match 3: deeper tables -------------------------------------------------------------
 
 
 def penalty_box():
@@ -583,7 +600,7 @@ def stadium():
 """], cy=330, cx=CX - 42)
     lv.ring(CX, 330, 320, 14, start=-90, turn=0.3, squash=0.66)
     lv.ring(CX, 330, 320, 14, start=-90 + 180 / 14, turn=0.3, squash=0.66)
-    lv.reserves = []
+    lv.reserves = [(88, 585)]
     lv.deal(18, ranks=12)
     return lv
 
@@ -650,8 +667,8 @@ def twin_diamonds():
 .......................
 ...........P...........
 """], cy=330)
-    lv.reserves = [(CX, 585)]
-    lv.deal(21, ranks=12)
+    lv.reserves = [(CX, 585), (936, 520)]
+    lv.deal(23, ranks=11)
     return lv
 
 
@@ -698,8 +715,8 @@ def trophy():
 
 # (template id, match file, level designs)
 MATCHES = [
-    (1, "group1", [centre_circle, the_wall, twin_peaks]),
-    (2, "group2", [rainbow, diamond, the_stands, the_net]),
+    (1, "group1", [centre_circle, the_wall, twin_peaks, rainbow]),
+    (2, "group2", [diamond, the_stands, the_net, football]),
     (3, "group3", [penalty_box, chevrons, tri_peaks, bridge]),
     (4, "last16", [spiral, crossroads, windmill, staircase]),
     (5, "quarterfinal", [formation, nested_frames, honeycomb, hourglass, wave]),
