@@ -102,7 +102,6 @@ class Table:
         settings = lv["SETTINGS"]
         self.ranges = {k: tuple(int(v) for v in settings[k.upper()]) for k in
                        ("wildShot", "wildCards", "bonusshuffle", "bonusundo", "bonusretry", "bonusrestore")}
-        self.problems = []
         level = lt.Level(self.name, 1, 0)
         level.cards = [[i, x, y, r] for i, (x, y, r) in zip(self.ids, self.places)]
         level.reserves = self.reserves

@@ -163,15 +163,6 @@ class Level:
         self.cards.append([number, round(x), round(y), round(rot)])
         return len(self.cards) - 1
 
-    def row(self, cx, y, count, dx=84, rot=0.0, tilt=0.0, lift=0.0):
-        """Cards side by side centred on cx; `tilt` turns them more towards the ends and
-        `lift` raises the ends (pixels per step squared), for a gentle smile or frown."""
-        first = len(self.cards)
-        for i in range(count):
-            t = i - (count - 1) / 2
-            self.card(cx + t * dx, y - lift * t * t, rot + tilt * t)
-        return list(range(first, len(self.cards)))
-
     def column(self, x, cy, count, dy, rot=0.0):
         first = len(self.cards)
         for i in range(count):
@@ -219,14 +210,6 @@ class Level:
             self.card(x + i * dx, y + i * dy, rot + (self.rng.uniform(-wobble, wobble) if wobble else 0))
         return list(range(first, len(self.cards)))
 
-    def pyramid(self, cx, top, rows, dx=84, dy=56, first=1):
-        """Rows of first, first + 1, ... cards, each row half a card lower and lying on the
-        row above, so every card but the last row's rests under two."""
-        out = []
-        for r in range(rows):
-            out.append(self.row(cx, top + r * dy, first + r, dx))
-        return out
-
     def grid(self, layers, cx=512, cy=330, dx=GRID_X, dy=GRID_Y, lean=-4):
         """Places from maps on a grid of half cards, bottom layer first.
 
@@ -252,14 +235,6 @@ class Level:
                         placed.append(self.card(x, cy + (j - j_mid) * dy, 0, number))
             out.append(placed)
         return out
-
-    def mirror(self, indices, axis_x=512.0):
-        """Copies of the given places mirrored about x = axis_x (turns reversed)."""
-        first = len(self.cards)
-        for i in indices:
-            number, x, y, rot = self.cards[i]
-            self.card(2 * axis_x - x, y, -rot, number)
-        return list(range(first, len(self.cards)))
 
     def set_number(self, index, number):
         self.cards[index][0] = number

@@ -7,11 +7,12 @@ match template under content/data/matches/ and content/data/mecze.dat, which lis
 templates 1 to 7: the player's three group matches, then the last sixteen, the
 quarter-final, the semi-final and the final.
 
-Every table is drawn from shapes (rows, pyramids, arcs, rings, fans, piles) in the
-functions below, bottom layer first. The cup gets harder as it goes: tables grow and
-lie deeper, fewer cards are free at the start, padlocks lock stacks whose keys lie
-buried elsewhere, reserve slots come and go, and the ranges of wild shots, wild cards
-and bonus cards widen. Group matches may hold up to 6 levels and knockout matches up to
+Every table is drawn in the functions below, bottom layer first: maps on a grid of half
+cards (rows, pyramids, diamonds, frames) and arcs, rings, fans and piles. The cup gets
+harder as it goes: tables grow and lie deeper, fewer cards are free at the start, more
+ranks mean fewer partners per card, padlocks lock stacks whose keys lie buried
+elsewhere, reserve slots come and go, and the ranges of wild shots, wild cards and
+bonus cards widen. Group matches may hold up to 6 levels and knockout matches up to
 9 (the match clock's limits); these hold 4 or 5, so a match lasts a few minutes.
 
 tools/data/level_solver.py plays every level many times and reports how often it clears.
@@ -20,7 +21,6 @@ tools/data/level_solver.py plays every level many times and reports how often it
 import math
 import sys
 
-import level_table as lt
 import rcm
 from level_table import GRID_Y, KEY, PADLOCK, Level
 
