@@ -47,38 +47,13 @@ BARS = {"search": 0.95, "careful": 0.50}
 # --- reading --------------------------------------------------------------------------------
 
 
-def read_rcm(path):
-    """Nested dicts of a grouped data file: upper-case names, entry values as lists."""
-    root, stack, pending = {}, [], ""
-    stack.append(root)
-    with open(path, encoding="latin-1") as f:
-        text = f.read()
-    for ch in text:
-        if ch == "{":
-            group = {}
-            stack[-1][pending.strip().upper()] = group
-            stack.append(group)
-            pending = ""
-        elif ch == "}":
-            stack.pop()
-            pending = ""
-        elif ch == "\n":
-            if "=" in pending:
-                key, value = pending.split("=", 1)
-                stack[-1][key.strip().upper()] = [v.strip().strip('"') for v in value.split(",")]
-                pending = ""
-        else:
-            pending += ch
-    return root
-
-
 def cup_levels():
     """[(match file, [level paths])] in the order of data/mecze.dat."""
-    mecze = read_rcm(os.path.join(rcm.CONTENT, "data", "mecze.dat"))["MECZE"]
+    mecze = rcm.read(os.path.join(rcm.CONTENT, "data", "mecze.dat"))["MECZE"]
     out = []
     for k in range(1, int(mecze["I"][0]) + 1):
         path = mecze[f"M{k}"][0]
-        match = read_rcm(os.path.join(rcm.CONTENT, path))["MECZ"]
+        match = rcm.read(os.path.join(rcm.CONTENT, path))["MECZ"]
         levels = [match[f"LEVEL{j}"]["URL"][0] for j in range(1, int(match["I"][0]) + 1)]
         out.append((path, levels))
     return out
@@ -88,7 +63,7 @@ class Table:
     """The fixed part of a level: places, covering, faces, reserves, deck, ranges."""
 
     def __init__(self, path):
-        lv = read_rcm(os.path.join(rcm.CONTENT, path))["LEVEL"]
+        lv = rcm.read(os.path.join(rcm.CONTENT, path))["LEVEL"]
         self.name = os.path.splitext(os.path.basename(path))[0]
         cards = lv["CARDS"]
         n = int(cards["I"][0])

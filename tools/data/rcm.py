@@ -1,4 +1,4 @@
-"""Writer for the game's grouped data files (.dat, .lvl), as the game itself writes them.
+"""Writer (and a small reader) for the game's grouped data files (.dat, .lvl), as the game itself writes them.
 
 A file is a list of top-level groups. A group holds entries and sub-groups; its text is
 the name and " {", one tab-indented line per entry, the sub-groups one tab deeper, then
@@ -9,6 +9,7 @@ values must not contain braces, "=" or double quotes; this writer refuses them.
 """
 
 import os
+import re
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(REPO, "content")
@@ -65,3 +66,30 @@ def write(groups, *parts):
         f.write(text)
     print("data:", os.path.relpath(path, REPO))
     return path
+
+
+def read(path):
+    """Nested dicts of one of our own grouped data files: group and entry names in upper
+    case, entry values as lists of texts (quotes removed; commas inside quotes kept)."""
+    with open(path, encoding="latin-1") as f:
+        text = f.read()
+    root, pending = {}, ""
+    stack = [root]
+    for ch in text:
+        if ch == "{":
+            group = {}
+            stack[-1][pending.strip().upper()] = group
+            stack.append(group)
+            pending = ""
+        elif ch == "}":
+            stack.pop()
+            pending = ""
+        elif ch == "\n":
+            if "=" in pending:
+                key, value = pending.split("=", 1)
+                values = [v.strip() for v in re.split(r',(?=(?:[^"]*"[^"]*")*[^"]*$)', value)]
+                stack[-1][key.strip().upper()] = [v.strip('"') for v in values]
+                pending = ""
+        else:
+            pending += ch
+    return root

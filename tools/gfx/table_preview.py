@@ -13,13 +13,15 @@ special card and badge. Rough outlines of the screen's panels can be switched on
 
 import math
 import os
-import re
 import sys
 
 from PIL import Image, ImageDraw
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+
 import card_style as s
 import common as c
+import rcm
 
 W, H = 1024, 768
 ERASE_SPOTS = [(485, 755), (565, 755)]
@@ -27,37 +29,8 @@ ERASE_SPOTS = [(485, 755), (565, 755)]
 PANELS = [(0, 660, 1024, 768), (800, 0, 1024, 110), (60, 0, 240, 90)]
 
 
-# --- reading the grouped data format (enough for our own files) ----------------------------
-
-
-def read_rcm(path):
-    """Nested dicts: group names and entry names in upper case, entry values as lists."""
-    text = open(path, encoding="latin-1").read()
-    root = {}
-    stack = [root]
-    pending = ""
-    for ch in text:
-        if ch == "{":
-            group = {}
-            stack[-1][pending.strip().upper()] = group
-            stack.append(group)
-            pending = ""
-        elif ch == "}":
-            stack.pop()
-            pending = ""
-        elif ch == "\n":
-            if "=" in pending:
-                key, value = pending.split("=", 1)
-                values = [v.strip() for v in re.split(r',(?=(?:[^"]*"[^"]*")*[^"]*$)', value)]
-                stack[-1][key.strip().upper()] = [v.strip('"') for v in values]
-                pending = ""
-        else:
-            pending += ch
-    return root
-
-
 def load_catalogue():
-    data = read_rcm(os.path.join(c.CONTENT, "data", "cards.dat"))["CARDS"]
+    data = rcm.read(os.path.join(c.CONTENT, "data", "cards.dat"))["CARDS"]
     strips = {}
     for k in range(1, int(data["IMGS"][0]) + 1):
         path, cells = data[f"IMG{k}"]
@@ -72,7 +45,7 @@ def load_catalogue():
 
 
 def load_level(path):
-    lv = read_rcm(path)["LEVEL"]
+    lv = rcm.read(path)["LEVEL"]
     settings = lv["SETTINGS"]
     cards = []
     for n in range(1, int(lv["CARDS"]["I"][0]) + 1):
@@ -87,7 +60,7 @@ def load_level(path):
 
 
 def background_path(number):
-    data = read_rcm(os.path.join(c.CONTENT, "data", "backgrounds.dat"))["BACKGROUNDS"]
+    data = rcm.read(os.path.join(c.CONTENT, "data", "backgrounds.dat"))["BACKGROUNDS"]
     for n in range(1, int(data["I"][0]) + 1):
         if int(data[f"BG{n}"]["ID"][0]) == number:
             return os.path.join(c.CONTENT, data[f"BG{n}"]["URL"][0])
