@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/HelpCounters.h"
 #include "cardgame/TableLinks.h"
 #include "levels/Level.h"
 #include "tournament/WorldCup.h"
@@ -23,16 +24,16 @@ public:
     std::string url;   // path of the profile file
 };
 
-class TProfile : public TProfileData, public TCupProgress, public TWildCardLink {
+class TProfile : public TProfileData, public TCupProgress, public TWildCardLink, public THelpCounters {
 public:
+    // Every new player starts with one help of each kind.
+    TProfile() : THelpCounters{1, 1, 1, 1} {}
     TLevelPtr questLevel;     // the level being played in the quest
     TLevelPtr freePlayLevel;  // not used by the profile itself
     int tutorialOn = 1;
     int punktyMeczu = 0;  // the current match's points as last saved
     TWorldCupPtr worldCup;
     std::vector<std::string> lekcjeTutoriala;  // ids of the tutorial tips already shown
-    // Bonus tokens in hand.
-    int CReshuffle = 1, CRestore = 1, CUndo = 1, CRetry = 1;
     // Radii of the ellipse the wild-card fan lies on.
     float wOdl = 800, hOdl = 200;
 

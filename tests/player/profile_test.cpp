@@ -165,3 +165,12 @@ TEST_F(ProfileFanTest, SortingDropsCardsOutsideTheFansRanks) {
 }
 
 }  // namespace
+
+TEST(ProfileHelps, ANewPlayerHoldsOneHelpOfEachKind) {
+    TProfile profile;
+    const THelpCounters& helps = profile;
+    EXPECT_EQ(helps.CReshuffle, 1);
+    EXPECT_EQ(helps.CRetry, 1);
+    EXPECT_EQ(helps.CUndo, 1);
+    EXPECT_EQ(helps.CRestore, 1);
+}

@@ -11,14 +11,8 @@
 #include <vector>
 
 #include "cardgame/Card.h"
+#include "cardgame/HelpCounters.h"
 
-// The player's help counters.
-struct THelpCounters {
-    int CReshuffle = 0;
-    int CRetry = 0;
-    int CUndo = 0;
-    int CRestore = 0;
-};
 
 // What a click on the deck does.
 enum class TDeckClick { Draw, Restore, EndLevel };
