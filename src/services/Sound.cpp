@@ -310,6 +310,10 @@ bool openAudio(bool nullOutput) {
         debugLog("Audio unavailable: the output device gave no context; the game plays silently");
         return false;
     }
+    // OpenAL Soft can deadlock in its own clean-up at process exit when a device
+    // is still open, so every process that opened one closes it on the way out.
+    static const bool closesAtExit = std::atexit(closeAudio) == 0;
+    (void)closesAtExit;
     return true;
 }
 
