@@ -61,7 +61,9 @@ int Control::mainLoop() {
     return 0;
 }
 
-int Control::isPlayerPlayingLevel() { return upperCase(where) == "MAIN-GAME" ? 1 : 0; }
+int Control::isPlayerPlayingLevel() {
+    return upperCase(where) == "MAIN-GAME" ? 1 : 0;
+}
 
 std::string Control::RESTART_Level() {
     svc::debugLog("GAME_TYPE : " + gameType);
@@ -85,8 +87,8 @@ std::string Control::NEW_Quest() {
 
 std::string Control::QUEST_getNextLevel() {
     TMainGame& game = screens().mainGame;
-    game.pass = game.dPass = 0;
-    game.seqCombo = 0;
+    game.rules.pass = game.rules.dPass = 0;
+    game.rules.seqCombo = 0;
     TProfile& profile = profileManager().profile;
     if (profile.mecz && int(profile.mecz->levels.size()) == profile.levelId)
         screens().matchEndInfo.mainLoop();

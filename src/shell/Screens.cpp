@@ -16,13 +16,9 @@ std::unique_ptr<TScreens>& instance() {
 }
 }  // namespace
 
-TScreens& screens() { return *instance(); }
-void resetScreens() { instance() = std::make_unique<TScreens>(); }
-
-std::string TMainGame::mainLoop(int) { return TPlaceholderScreen::mainLoop(); }
-
-int TMainGame::setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz) {
-    level = newLevel;
-    mecz = newMecz;
-    return 0;
+TScreens& screens() {
+    return *instance();
+}
+void resetScreens() {
+    instance() = std::make_unique<TScreens>();
 }

@@ -2,25 +2,10 @@
 // The screen singletons. Each lives for the whole run; navigation only calls
 // their mainLoop, whose prepare resets them on every entry.
 #include "levels/Level.h"
+#include "screens/MainGame.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
-
-// The match screen, until it is built: a placeholder with the counters that
-// the quest steps reset.
-class TMainGame : public TPlaceholderScreen {
-public:
-    TMainGame() : TPlaceholderScreen("Match", "MAIN-MENU") {}
-    std::string mainLoop(int mode);
-    using TPlaceholderScreen::mainLoop;
-    // The level to play and the match it belongs to.
-    int setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz);
-
-    float pass = 0, dPass = 0;
-    int seqCombo = 0;
-    TLevelPtr level;  // the quest level the screen holds
-    TMeczPtr mecz;
-};
 
 struct TScreens {
     TPlaceholderScreen mainMenu{"Main Menu", "END", true};

@@ -1,9 +1,10 @@
+#include "shell/Control.h"
+
 #include <gtest/gtest.h>
 
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
-#include "shell/Control.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/StandIns.h"
@@ -33,7 +34,7 @@ protected:
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.mainMenu, &s.mainGame,      &s.tabele, &s.editor,    &s.fazaPucharowa, &s.loseGame,
+        return {&s.mainMenu,      &s.tabele, &s.editor,    &s.fazaPucharowa, &s.loseGame,
                 &s.pucharowaLose, &s.winCup, &s.moreGames, &s.matchEndInfo};
     }
 };
@@ -47,8 +48,7 @@ TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     EXPECT_EQ(s.editor.visits, 1);
     EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
     EXPECT_EQ(s.fazaPucharowa.visits, 1);
-    Control::step("main-game");
-    EXPECT_EQ(s.mainGame.visits, 1);
+    EXPECT_EQ(Control::step("main-game"), "MAIN-MENU") << "a match screen without a level goes back";
     Control::step("WIN-ALL");
     EXPECT_EQ(s.winCup.visits, 1);
 }
@@ -92,13 +92,13 @@ TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
         profile.mecz = std::make_shared<TMecz>();
         profile.mecz->levels.resize(std::size_t(c.levels));
         profile.levelId = c.levelId;
-        game.pass = game.dPass = 2;
-        game.seqCombo = 4;
+        game.rules.pass = game.rules.dPass = 2;
+        game.rules.seqCombo = 4;
         EXPECT_EQ(Control::step("get-next-level"), "MAIN-MENU");
         EXPECT_EQ(screens().matchEndInfo.visits, c.matchEndVisits) << c.levelId << " of " << c.levels;
-        EXPECT_EQ(screens().mainGame.pass, 0);
-        EXPECT_EQ(screens().mainGame.dPass, 0);
-        EXPECT_EQ(screens().mainGame.seqCombo, 0);
+        EXPECT_EQ(screens().mainGame.rules.pass, 0);
+        EXPECT_EQ(screens().mainGame.rules.dPass, 0);
+        EXPECT_EQ(screens().mainGame.rules.seqCombo, 0);
     }
 }
 

@@ -1,0 +1,6 @@
+#include "screens/LaterScreens.h"
+
+TLaterScreens& laterScreens() {
+    static TLaterScreens screens;
+    return screens;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The match screen: one level of a football match played on the card table.
+// It deals the level, runs play (the rules live in TMatchRules), the deck,
+// the helps and the special cards, draws the table and the HUD, and ends
+// the level with the command that follows.
+//
+// The class is split over three files by concern:
+//   MainGame.cpp       the flow: start of play, frame loop, states, input, ends
+//   MainGameHelps.cpp  the deck, bonuses, shuffle, undo, wild cards, reserves,
+//                      the event cards and the table operations of events
+//   MainGameDraw.cpp   what it loads for its looks and how it draws a frame
+//
+// Ownership: one screen object serves every level for the whole run. The
+// level and the match are shared with the profile that started them; the
+// lists of TMatchLink hold the cards in flight between the table and the
+// erase spots, the deck or the collection.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cardgame/TableLinks.h"
+#include "cardgame/match/MatchRules.h"
+#include "gui/Records.h"
+#include "levels/Level.h"
+#include "services/Image.h"
+#include "services/ImageFont.h"
+#include "shell/Ekran.h"
+#include "tournament/Mecz.h"
+
+class TBMFont;
+class TProfile;
+
+class TMainGame : public TEkran, public TMatchLink, public TMatchShow {
+public:
+    TMainGame();
+    ~TMainGame() override;
+
+    // ---- Flow (MainGame.cpp) ----
+    // The level to play and the match it belongs to; clears the undo list.
+    int setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz);
+    // Plays the level; testing 1 is the level editor's test. Returns the
+    // next command: "GET-NEXT-LEVEL", "RESTART-LEVEL" or "MAIN-MENU".
+    std::string mainLoop(int testing);
+    int prepare(int testing);
+    int update() override;
+    void setState(const std::string& s);
+    void setStartData();
+    void finalizeLevel();
+    int nothingIsHappening() const;
+    void showWyniki();
+    void WIN();
+    void retry();
+    void goMENU();
+    void clearLastLevel();
+    std::string getLevelTime();
+    int getMatchLevelNumber() const;
+
+    // ---- Helps, special cards and event operations (MainGameHelps.cpp) ----
+    void giveDeckCard();
+    void giveDeckCards();
+    void checkIfBonus(TCard& card);
+    void foundBonus(TCard& card);
+    void shuffle();
+    void _updateCardsShuffle();
+    void cofnij();
+    bool zdarzenie(TZdarzenie record);
+    void clickSpecCard(TCard& card) override;
+    void clickSpecCardUse(const TCardPtr& card);
+    int clickRealySpecialCard(TCard& card);
+    void sendToRezerwowy(const TCardPtr& card, const TCardPtr& slot);
+    void specialEvent(TCard& card) override;
+    void enemyGoalHit(TCard& card) override;
+    void giveNewRandomSpecCard();
+    void addDeckCards(int n);
+    void eraseCards(int n);
+    void eraseDeckCards(int n);
+    void eraseErasedCards() override;
+    void _updateSpecCards();
+
+    // ---- Looks (MainGameDraw.cpp) ----
+    int setup() override;
+    int draw() override;
+
+    // ---- TMatchLink: what the cards ask of the screen ----
+    TCardTable* table() override { return level.get(); }
+    bool isHintCard(const TCard& card) const override;
+    void prepareHint() override;
+    TCard* specOver() const override { return specOver_.get(); }
+    TCard* specClicked() const override { return rules.specClicked.get(); }
+    void preparePass() override;
+    void playSound(const char* id) override;
+
+    // ---- TMatchShow: what the rules show and play ----
+    void playSound(std::string_view id) override;
+    void scoreCaption(int value, std::string_view kind, int x, int y) override;
+    void longPassStarted() override;
+    void passGiven() override;
+    void sendPoints(int points, const TDim& from) override;
+    void goalShown() override;
+    void opponentGoalShown() override;
+    void log(std::string_view line) override;
+    bool clickSpecial(TCard& card) override;
+    void pickUpWildCard(TCard& card) override;
+    void recordPair(TCard& a, TCard& b) override;
+    void erasePair(TCard& picked, TCard& other) override;
+    void hintShown() override;
+
+    // The level and the match being played.
+    TLevelPtr level;
+    TMeczPtr mecz;
+    // Pairing, scoring, the pass, the selection, the hint and the undo records.
+    TMatchRules rules;
+
+    // Flow state.
+    std::string state;
+    int _shuffle = 0;
+    int toExit = 0;
+    int testing = 0;
+    int allreadyWin = 0;
+    float wP = 0, dWP = 0;
+    int wynikiTime = 0;
+    float maskA = 0, dMaskA = 0;
+    std::string pickedCommentator;
+    TCardPtr lastOver, lastSpecOver;
+    TCardPtr over;
+    int countedPaires = 0;
+    std::string textOne, textTwo, textThree, textFour;
+
+    // Looks, loaded by setup.
+    TDim driveDim{};
+    svc::TImagePtr pilka, panelGorny, panelDolny, panelCzasu, driveImg, kickAnim, flag, mask, panelWynikow;
+    svc::TImagePtr imgRestore[2], holderImg[2], singleHolder[2];
+    TDim eraseDim[2]{};
+    std::shared_ptr<TBMFont> scoreFont, cardFont, deckFont;
+    svc::TImageFontPtr scorePanelFont, timeFont, ballFont, passFont, pairsFont, infoFont, scoreInfoFont,
+        capFont;
+    std::string txtPass, txtScore, txtSeqCard, txtNone, txtCardsLeft, txtTime, txtPaires, txtPointsMatch,
+        txtColorMatch, txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
+
+protected:
+    void handleInput() override;
+    bool finished() const override;
+
+private:
+    TCardPtr specOver_;
+};
+
+// The active profile the match screen plays for.
+TProfile& matchProfile();
