@@ -1,1 +1,419 @@
+// The match screen's helps driven on a small table built here: undo, deck
+// draws and the restore, bonus trails, the shuffle, wild cards, reserve
+// slots, the event cards and the cards events throw off. Frames run on the
+// fixed-step clock, each loop with a frame limit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "../cardgame/CardTestSupport.h"
+#include "cardgame/Covering.h"
+#include "effects/Bows.h"
+#include "effects/Captions.h"
+#include "effects/EffectHooks.h"
+#include "effects/Particles.h"
+#include "player/Profile.h"
+#include "screens/MainGame.h"
+#include "shell/StandIns.h"
+
+namespace {
+
+constexpr int FRAME_LIMIT = 1500;
+
+// Sends the points of a pair on score bows, as the screen shows them.
+class BowShow : public TMatchShow {
+public:
+    void sendPoints(int points, const TDim& from) override {
+        createScoreBow(from.x, from.y, 900, 30, nullptr, points);
+    }
+};
+
+class MainGameHelpsTest : public cardtest::CardTest {
+protected:
+    TMainGame game;
+    TLevelPtr level = std::make_shared<TLevel>();
+    TMeczPtr mecz = std::make_shared<TMecz>();
+    BowShow bowShow;
+
+    void SetUp() override {
+        CardTest::SetUp();
+        svc::setClockMode(svc::ClockMode::FixedStep);
+        resetStandIns();
+        resetEffectHooks();
+        particleList.clear();
+        emitterList.clear();
+        captionList.clear();
+        level->deckX = 512;
+        level->deckY = 700;
+        level->countSpots();
+        game.level = level;
+        game.mecz = mecz;
+        game.rules.level = level.get();
+        game.rules.mecz = mecz.get();
+        game.rules.show = nullptr;
+        game.state = "GAME";
+        setMatchLink(&game);
+        setWildCardLink(&matchProfile());
+    }
+    void TearDown() override {
+        setMatchLink(nullptr);
+        setWildCardLink(nullptr);
+        resetEffectHooks();
+        particleList.clear();
+        emitterList.clear();
+        captionList.clear();
+        CardTest::TearDown();
+    }
+
+    TProfile& player() { return matchProfile(); }
+
+    // A face-up layout card with its layout record.
+    TCardPtr layoutCard(int number, float x, float y) {
+        auto card = tableCard(number, x, y);
+        card->level = level.get();
+        card->numer = static_cast<int>(level->allCards.size());
+        TDim record = createPoint(x, y);
+        record.w = 0;
+        record.h = static_cast<float>(card->numer);
+        level->allCards.push_back(record);
+        level->cards.push_back(card);
+        return card;
+    }
+
+    void setDeck(std::initializer_list<int> numbers) {
+        level->deck.clear();
+        for (int number : numbers) level->deck.push_back(findCardData(number));
+    }
+
+    // One frame of what the screen moves: its table, the shuffle, the cards
+    // in flight, the wild cards, the effects; then the clock moves on.
+    void frame() {
+        level->updateCards_off();
+        game._updateCardsShuffle();
+        for (TCardList* list : {&game.erasedCards, &game.backCards, &game.additionalCards})
+            forEachCard(*list, [](const TCardPtr& card) { card->update_off(); });
+        game._updateSpecCards();
+        updateEmitters();
+        updateParticles();
+        updateCaptions();
+        svc::clockFramePresented();
+    }
+    // Frames until done() holds; the number it took, or -1 at the limit.
+    int runUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < FRAME_LIMIT; ++i) {
+            if (done()) return i;
+            frame();
+        }
+        return done() ? FRAME_LIMIT : -1;
+    }
+    bool drawnCardsResting() {
+        return std::none_of(level->cards.begin(), level->cards.end(),
+                            [](const TCardPtr& c) { return c->helpDeck && c->state != "NORMAL"; });
+    }
+    TCardPtr drawAndWait() {
+        game.giveDeckCard();
+        TCardPtr drawn = level->cards.empty() ? nullptr : level->cards.back();
+        EXPECT_GE(runUntil([&] { return drawnCardsResting(); }), 0);
+        return drawn;
+    }
+    int drawnOnTable() const {
+        return static_cast<int>(std::count_if(level->cards.begin(), level->cards.end(),
+                                              [](const TCardPtr& c) { return c->helpDeck; }));
+    }
+};
+
+TEST_F(MainGameHelpsTest, UndoAfterAPairBringsTheCardsBackWhileItsPointsStillArrive) {
+    auto a = layoutCard(1, 200, 200), b = layoutCard(14, 700, 200);
+    layoutCard(5, 450, 400);
+    ASSERT_EQ(a->cd->nazwa, b->cd->nazwa);
+    game.rules.show = &bowShow;
+    game.rules.lastSeqN = a->cd->seqN + 1;
+    game.rules.seqCombo = 3;
+    game.rules.pass = game.rules.dPass = 0.4f;
+    mecz->punkty = mecz->allScore = level->score = 100;
+    int points = 0;
+    effectHooks().addScore = [&](int value) {
+        points += value;
+        game.rules.addScore(value);
+    };
+    player().CUndo = 1;
+
+    // The pair as the screen plays it: recorded first, then off to the erase spots, then scored.
+    ASSERT_TRUE(game.zdarzenie(newMatchRecord(a, b, getEraseDim(0), getEraseDim(1))));
+    a->erase(getEraseDim(0), 0);
+    b->erase(getEraseDim(1), 0);
+    ASSERT_EQ(game.rules.matchCards(*a, *b), 1);
+    int scored = game.rules.scorePair(*a, *b);
+    ASSERT_GT(scored, 0);
+    ASSERT_EQ(game.rules.seqCombo, 4);
+    ASSERT_FALSE(containsCard(level->cards, a.get()));
+    for (int i = 0; i < 10; ++i) frame();
+
+    game.cofnij();
+    EXPECT_EQ(player().CUndo, 0);
+    EXPECT_TRUE(game.rules.zapis.empty());
+    EXPECT_EQ(game.rules.seqCombo, 3);
+    EXPECT_EQ(game.rules.lastSeqN, a->cd->seqN + 1);
+    EXPECT_FLOAT_EQ(game.rules.dPass, 0.4f);
+    EXPECT_EQ(level->score, 100);
+    EXPECT_TRUE(game.erasedCards.empty());
+
+    ASSERT_GE(runUntil([&] { return game.backCards.empty() && emitterList.empty(); }), 0);
+    EXPECT_TRUE(containsCard(level->cards, a.get()));
+    EXPECT_TRUE(containsCard(level->cards, b.get()));
+    EXPECT_FLOAT_EQ(a->dim.x, 200);
+    EXPECT_FLOAT_EQ(b->dim.x, 700);
+    // The bows were not recalled: the pair's points arrived after the undo.
+    EXPECT_EQ(points, scored);
+    EXPECT_EQ(level->score, 100 + scored);
+
+    game.cofnij();  // nothing left to undo
+    EXPECT_EQ(level->score, 100 + scored);
+}
+
+TEST_F(MainGameHelpsTest, UndoAfterADrawPutsTheCardBackSoItIsDrawnAgain) {
+    setDeck({3, 17, 30});
+    player().CUndo = 2;
+    TCardPtr first = drawAndWait();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->cd->id, 30);
+    ASSERT_EQ(game.rules.zapis.size(), 1u);
+    EXPECT_EQ(game.rules.zapis.back().typ, "ADD-DECK");
+
+    game.cofnij();
+    EXPECT_EQ(player().CUndo, 1);
+    ASSERT_GE(runUntil([&] { return level->deck.size() == 3 && drawnOnTable() == 0; }), 0);
+    EXPECT_EQ(level->deck.back()->id, 30);
+
+    TCardPtr again = drawAndWait();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->cd->id, 30);
+}
+
+TEST_F(MainGameHelpsTest, EventCardDrawsAreNotUndoableAndActWhenTheyLand) {
+    struct Case {
+        int number;
+        std::string stateAfter;
+        bool inEvents;
+        bool flewOff;
+    };
+    for (const Case& c :
+         {Case{CARD_WILD_SHOT, "EVENT", true, false}, Case{CARD_ENEMY_GOAL, "GAME", false, true}}) {
+        game.state = "GAME";
+        game.eventsCards.clear();
+        captionList.clear();
+        setDeck({c.number});
+        game.giveDeckCard();
+        ASSERT_FALSE(level->cards.empty()) << c.number;
+        TCardPtr drawn = level->cards.back();
+        EXPECT_TRUE(game.rules.zapis.empty()) << c.number;
+        ASSERT_GE(runUntil([&] { return drawn->state != "MOVE"; }), 0) << c.number;
+        EXPECT_EQ(game.state, c.stateAfter) << c.number;
+        EXPECT_EQ(containsCard(game.eventsCards, drawn.get()), c.inEvents) << c.number;
+        EXPECT_EQ(drawn->state == "ERASE-4", c.flewOff) << c.number;
+        // The saved goal attempt shows its picture and the match stays as it was.
+        EXPECT_EQ(!captionList.empty(), c.flewOff) << c.number;
+        EXPECT_EQ(mecz->wynik1 + mecz->wynik2, 0) << c.number;
+        level->cards.clear();
+    }
+}
+
+TEST_F(MainGameHelpsTest, EmptyDeckRestoresTheDrawnCardsThenEndsTheLevel) {
+    setDeck({4, 9});
+    player().CRestore = 1;
+    drawAndWait();
+    drawAndWait();
+    ASSERT_TRUE(level->deck.empty());
+    ASSERT_EQ(drawnOnTable(), 2);
+
+    game.giveDeckCard();  // the restore
+    EXPECT_EQ(player().CRestore, 0);
+    EXPECT_EQ(drawnOnTable(), 0);
+    ASSERT_EQ(level->deck.size(), 2u);
+
+    drawAndWait();
+    drawAndWait();
+    game.giveDeckCard();  // no restore left: the level ends, nothing is drawn or restored
+    EXPECT_EQ(player().CRestore, 0);
+    EXPECT_TRUE(level->deck.empty());
+    EXPECT_EQ(drawnOnTable(), 2);
+}
+
+TEST_F(MainGameHelpsTest, NoDrawWhileADrawnCardIsStillMoving) {
+    setDeck({4, 9});
+    game.giveDeckCard();
+    game.giveDeckCard();
+    EXPECT_EQ(drawnOnTable(), 1);
+    EXPECT_EQ(level->deck.size(), 1u);
+}
+
+TEST_F(MainGameHelpsTest, TheFifthDrawWithoutAPairStartsTheCountAgain) {
+    setDeck({2, 3, 4, 5, 6, 7, 8});
+    for (int expected : {1, 2, 3, 4, 0, 1}) {
+        drawAndWait();
+        EXPECT_EQ(game.rules.deckCount, expected);
+    }
+}
+
+TEST_F(MainGameHelpsTest, BonusesOfAPairArriveWithTheEndOfTheirTrails) {
+    auto a = layoutCard(2, 300, 300), b = layoutCard(15, 700, 300);
+    a->bonusC = 1;
+    b->bonusC = 3;
+    player().CReshuffle = player().CUndo = player().CRetry = player().CRestore = 0;
+    game.checkIfBonus(*a);
+    game.checkIfBonus(*b);
+    EXPECT_EQ(a->bonusC, 0);
+    EXPECT_EQ(b->bonusC, 0);
+
+    int frames = runUntil([&] { return player().CReshuffle == 1 && player().CUndo == 1; });
+    // The last puff leaves about half a second after the pair and lives 200 ms.
+    EXPECT_GE(frames, 36);
+    EXPECT_LE(frames, 50);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(player().CReshuffle, 1);
+    EXPECT_EQ(player().CUndo, 1);
+    EXPECT_EQ(player().CRetry, 0);
+    EXPECT_EQ(player().CRestore, 0);
+    game.checkIfBonus(*a);  // collected once
+    EXPECT_TRUE(particleList.empty());
+}
+
+TEST_F(MainGameHelpsTest, ShuffleSendsDrawnCardsToTheDeckAndLaysTheTableAnew) {
+    // Two piles of overlapping cards, a free card, and a pair already played.
+    for (int number : {1, 2, 3}) layoutCard(number, 300, 250 + 20 * number);
+    for (int number : {20, 21}) layoutCard(number, 700, 250 + 20 * number);
+    layoutCard(40, 512, 500);
+    auto gone = layoutCard(6, 150, 600);
+    gone->erase(getEraseDim(0), 0);
+    level->checkCards(1);
+    setDeck({7, 8, 9, 10});
+    drawAndWait();
+    TCardList tableCards;
+    for (const auto& card : level->cards)
+        if (!card->helpDeck) tableCards.push_back(card);
+    player().CReshuffle = 1;
+
+    game.shuffle();
+    EXPECT_EQ(player().CReshuffle, 0);
+    EXPECT_EQ(game._shuffle, 1);
+    ASSERT_GE(runUntil([&] {
+                  return game._shuffle == 0 &&
+                         std::all_of(level->cards.begin(), level->cards.end(),
+                                     [](const TCardPtr& c) { return c->state.empty(); });
+              }),
+              0);
+
+    EXPECT_EQ(level->deck.size(), 4u);
+    EXPECT_EQ(drawnOnTable(), 0);
+    ASSERT_EQ(level->cards.size(), tableCards.size());
+    std::vector<int> usedRecords;
+    for (const auto& card : level->cards) {
+        EXPECT_TRUE(containsCard(tableCards, card.get()));
+        auto record = std::find_if(level->allCards.begin(), level->allCards.end(),
+                                   [&](const TDim& r) { return r.x == card->dim.x && r.y == card->dim.y; });
+        ASSERT_NE(record, level->allCards.end()) << card->cd->id;
+        usedRecords.push_back(static_cast<int>(record->h));
+        EXPECT_EQ(card->numer, static_cast<int>(record->h));
+        EXPECT_EQ(card->side, card->Obstructed() ? 0 : 1) << card->cd->id;
+    }
+    std::sort(usedRecords.begin(), usedRecords.end());
+    EXPECT_EQ(std::unique(usedRecords.begin(), usedRecords.end()), usedRecords.end());
+    EXPECT_TRUE(std::is_sorted(level->cards.begin(), level->cards.end(),
+                               [](const TCardPtr& x, const TCardPtr& y) { return x->numer < y->numer; }));
+
+    // Without a shuffle left nothing moves.
+    game.shuffle();
+    EXPECT_EQ(game._shuffle, 0);
+    for (const auto& card : level->cards) EXPECT_TRUE(card->state.empty());
+}
+
+TEST_F(MainGameHelpsTest, AShownWildCardIsPickedUpUnlessItsRankIsHeld) {
+    auto make = [&](int number) {
+        auto card = layoutCard(number, 300 + 100 * number, 300);
+        card->spec = 1;
+        return card;
+    };
+    auto first = make(5), second = make(18);  // one rank
+    ASSERT_EQ(first->cd->seqN, second->cd->seqN);
+    struct Case {
+        TCardPtr card;
+        bool kept;
+    };
+    for (const Case& c : {Case{first, true}, Case{second, false}}) {
+        game.clickSpecCard(*c.card);
+        EXPECT_EQ(containsCard(player().specCards, c.card.get()), c.kept);
+        EXPECT_EQ(c.card->state, c.kept ? "FLY-OFF" : "ERASE-SPEC");
+    }
+    EXPECT_FALSE(containsCard(level->cards, first.get()));
+    ASSERT_GE(runUntil([&] { return game.erasedCards.empty() && first->state.empty(); }), 0);
+    EXPECT_TRUE(level->cards.empty());
+    EXPECT_EQ(player().specCards, TCardList{first});
+}
+
+TEST_F(MainGameHelpsTest, AReserveSlotTakesAnOrdinaryCard) {
+    struct Case {
+        bool slotFirst;
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        level->cards.clear();
+        level->listaRezerwowych.clear();
+        auto card = layoutCard(8, 300, 300);
+        auto slot = layoutCard(8, 700, 500);
+        slot->cd = findCardData(CARD_RESERVE_SLOT);
+        game.rules.picked = c.slotFirst ? slot : card;
+        EXPECT_EQ(game.clickRealySpecialCard(c.slotFirst ? *card : *slot), 1) << c.slotFirst;
+        EXPECT_FALSE(containsCard(level->cards, card.get())) << c.slotFirst;
+        EXPECT_TRUE(containsCard(level->listaRezerwowych, card.get())) << c.slotFirst;
+        EXPECT_EQ(slot->state, "ERASE-4") << c.slotFirst;
+        ASSERT_GE(runUntil([&] { return card->state.empty() && !containsCard(level->cards, slot.get()); }),
+                  0);
+        EXPECT_FLOAT_EQ(card->dim.x, 700) << c.slotFirst;
+        EXPECT_FLOAT_EQ(card->dim.y, 500) << c.slotFirst;
+    }
+    // A slot on a slot is swallowed; a slot alone is left to the ordinary click.
+    auto slot = layoutCard(9, 300, 300), other = layoutCard(9, 600, 300);
+    slot->cd = other->cd = findCardData(CARD_RESERVE_SLOT);
+    game.rules.picked = other;
+    EXPECT_EQ(game.clickRealySpecialCard(*slot), 1);
+    EXPECT_TRUE(slot->state.empty());
+    game.rules.picked = nullptr;
+    EXPECT_EQ(game.clickRealySpecialCard(*slot), 0);
+}
+
+TEST_F(MainGameHelpsTest, EraseCardsTakesOnlyOrdinaryTableCardsAndStopsWhenNoneIsLeft) {
+    auto plain1 = layoutCard(2, 200, 200), plain2 = layoutCard(3, 400, 200);
+    auto bonus = layoutCard(4, 600, 200);
+    bonus->bonusC = 2;
+    auto wild = layoutCard(5, 800, 200);
+    wild->spec = 1;
+    setDeck({6});
+    TCardPtr drawn = drawAndWait();
+
+    game.eraseCards(4);
+    EXPECT_EQ(plain1->state, "ERASE-4");
+    EXPECT_EQ(plain2->state, "ERASE-4");
+    for (const auto& card : {bonus, wild, drawn}) EXPECT_NE(card->state, "ERASE-4") << card->cd->id;
+    ASSERT_GE(runUntil([&] {
+                  return !containsCard(level->cards, plain1.get()) &&
+                         !containsCard(level->cards, plain2.get());
+              }),
+              0);
+    EXPECT_EQ(level->cards.size(), 3u);
+}
+
+TEST_F(MainGameHelpsTest, EventsAddAndThrowOffDeckCards) {
+    setDeck({2, 3, 4});
+    game.eraseDeckCards(5);  // more than the deck holds: all of it
+    EXPECT_TRUE(level->deck.empty());
+    EXPECT_EQ(drawnOnTable(), 3);
+    ASSERT_GE(runUntil([&] { return level->cards.empty(); }), 0);
+
+    game.addDeckCards(2);
+    EXPECT_EQ(game.additionalCards.size(), 2u);
+    ASSERT_GE(runUntil([&] { return game.additionalCards.empty(); }), 0);
+    EXPECT_EQ(level->deck.size(), 2u);
+}
+
+}  // namespace
