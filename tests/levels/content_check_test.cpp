@@ -1,6 +1,6 @@
 // Every content file of the card table: the card catalogue, the wild faces,
-// the backgrounds and the sample levels load, and every image path and card
-// number they name exists.
+// the backgrounds, the sample levels and the match screen's HUD load, and
+// every image path and card number they name exists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "cardgame/CardTestSupport.h"
 #include "datafiles/RCMFile.h"
 #include "datafiles/TextUtils.h"
+#include "datafiles/TxtFile.h"
 #include "levels/Level.h"
 
 namespace {
@@ -142,6 +143,39 @@ TEST_F(ContentCheckTest, CardImagesOutsideTheCatalogueExist) {
         EXPECT_EQ(image->width(), cardMask->width());
         EXPECT_EQ(image->height(), cardMask->height());
     }
+}
+
+TEST_F(ContentCheckTest, MatchScreenImagesFitTheLayout) {
+    const std::string dir = "gfx/gui/mainGame/";
+    for (const char* name : {"panel.png", "panel_gorny.png", "panel_czasu.png", "driveGFX.png", "pilka.png",
+                             "flag.png", "deck-holder.png", "deck-holder-green.png", "deck-1.png",
+                             "deck-2.png", "panel_Wynikow.png", "game.gui"}) {
+        EXPECT_TRUE(fileExists(dir + name)) << name;
+    }
+    // The bottom panel spans the screen and stays low enough to leave the table in view.
+    svc::TImagePtr panel = svc::loadImage(dir + "panel.png", 0);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->width(), 1024);
+    EXPECT_LE(panel->height(), 130);
+    svc::TImagePtr mask = svc::loadImage(dir + "maska.png", 0);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->width(), 1024);
+    EXPECT_EQ(mask->height(), 768);
+    svc::TImagePtr kick = svc::loadAnimImage(dir + "kick-anim.png", 62, 93, 0, 10, 0);
+    EXPECT_TRUE(kick && kick->frames() == 10) << "kick-anim.png holds 10 cells of 62 x 93";
+    // The restore markers lie on the deck, card for card.
+    for (const char* path : {"gfx/cards/restore_card.png", "gfx/cards/restore_end.png"}) {
+        svc::TImagePtr marker = svc::loadImage(path, 0);
+        ASSERT_TRUE(marker) << path;
+        EXPECT_EQ(marker->width(), cardMask->width()) << path;
+        EXPECT_EQ(marker->height(), cardMask->height()) << path;
+    }
+}
+
+TEST_F(ContentCheckTest, MatchScreenTextTableHasEveryLine) {
+    TTxtFile table = loadTxtFile("txt/mainGame.txt");
+    ASSERT_EQ(table.lines(), 14);
+    for (int n = 1; n <= table.lines(); ++n) EXPECT_FALSE(txtLine(table, n).empty()) << "line " << n;
 }
 
 TEST_F(ContentCheckTest, SampleLevelsNameOnlyKnownCardsAndPlaces) {
