@@ -4,6 +4,7 @@
 // file wires them to the level's cards, the profile, sounds and effects.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cardgame/Covering.h"
 #include "cardgame/match/Helps.h"
@@ -45,6 +46,22 @@ void installBonusHook() {
     effectHooks().giveBonus = [](int counter) { bonusArrived(counter, matchProfile()); };
 }
 
+// The drawn cards lying on the table now.
+TCardList drawnCardsOf(const TCardList& cards) {
+    TCardList drawn;
+    for (const TCardPtr& card : cards)
+        if (card->helpDeck) drawn.push_back(card);
+    return drawn;
+}
+
+// Draws of cards that went back into the deck by a restore or a shuffle can
+// no longer be undone: undoing one would put its card into the deck twice.
+void forgetDraws(std::vector<TZdarzenie>& zapis, const TCardList& returned) {
+    std::erase_if(zapis, [&](const TZdarzenie& record) {
+        return record.typ == "ADD-DECK" && containsCard(returned, record.card1.get());
+    });
+}
+
 }  // namespace
 
 // ---- The deck ----
@@ -65,6 +82,7 @@ void TMainGame::giveDeckCard() {
         }
         case TDeckClick::Restore:
             globalSnd().playRestoreComment(pickedCommentator, INTERRUPT);
+            forgetDraws(rules.zapis, drawnCardsOf(level->cards));
             level->addCardFromDeck();  // on an empty pile: the drawn cards go back under it
             sound("restore");
             break;
@@ -98,6 +116,7 @@ void TMainGame::foundBonus(TCard& card) {
 void TMainGame::shuffle() {
     startHintDelay(rules);
     if (!level || !spendHelp(matchProfile().CReshuffle)) return;
+    forgetDraws(rules.zapis, drawnCardsOf(level->cards));
     giveDeckCards();
     randomSound("gwizdek", 1);
 

@@ -14,6 +14,7 @@
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
 #include "effects/Particles.h"
+#include "gui/Mouse.h"
 #include "player/Profile.h"
 #include "screens/MainGame.h"
 #include "shell/StandIns.h"
@@ -58,6 +59,7 @@ protected:
         setWildCardLink(&matchProfile());
     }
     void TearDown() override {
+        mouse().x = mouse().y = mouse().leftPressed = 0;
         setMatchLink(nullptr);
         setWildCardLink(nullptr);
         resetEffectHooks();
@@ -228,9 +230,18 @@ TEST_F(MainGameHelpsTest, EmptyDeckRestoresTheDrawnCardsThenEndsTheLevel) {
     ASSERT_TRUE(level->deck.empty());
     ASSERT_EQ(drawnOnTable(), 2);
 
+    ASSERT_EQ(game.rules.zapis.size(), 2u);
+    player().CUndo = 1;
+
     game.giveDeckCard();  // the restore
     EXPECT_EQ(player().CRestore, 0);
     EXPECT_EQ(drawnOnTable(), 0);
+    ASSERT_EQ(level->deck.size(), 2u);
+    // The draws are back in the deck and no longer undoable: an undo must not add them twice.
+    EXPECT_TRUE(game.rules.zapis.empty());
+    game.cofnij();
+    for (int i = 0; i < 200; ++i) frame();
+    EXPECT_EQ(player().CUndo, 1);
     ASSERT_EQ(level->deck.size(), 2u);
 
     drawAndWait();
@@ -295,9 +306,12 @@ TEST_F(MainGameHelpsTest, ShuffleSendsDrawnCardsToTheDeckAndLaysTheTableAnew) {
         if (!card->helpDeck) tableCards.push_back(card);
     player().CReshuffle = 1;
 
+    ASSERT_EQ(game.rules.zapis.size(), 1u);
+
     game.shuffle();
     EXPECT_EQ(player().CReshuffle, 0);
     EXPECT_EQ(game._shuffle, 1);
+    EXPECT_TRUE(game.rules.zapis.empty());  // the drawn card goes back into the deck
     ASSERT_GE(runUntil([&] {
                   return game._shuffle == 0 &&
                          std::all_of(level->cards.begin(), level->cards.end(),
@@ -350,6 +364,43 @@ TEST_F(MainGameHelpsTest, AShownWildCardIsPickedUpUnlessItsRankIsHeld) {
     ASSERT_GE(runUntil([&] { return game.erasedCards.empty() && first->state.empty(); }), 0);
     EXPECT_TRUE(level->cards.empty());
     EXPECT_EQ(player().specCards, TCardList{first});
+}
+
+TEST_F(MainGameHelpsTest, TheWildCardUnderThePointerLiftsAndAPressChoosesIt) {
+    auto wild = layoutCard(7, 400, 300);
+    wild->spec = 1;
+    game.clickSpecCard(*wild);
+    ASSERT_GE(runUntil([&] { return wild->state.empty(); }), 0);
+
+    mouse().x = static_cast<int>(wild->dim.x);
+    mouse().y = 740;  // the fan lies low: the card's top shows above the bottom edge
+    frame();
+    EXPECT_EQ(game.specOver(), wild.get());
+    EXPECT_EQ(wild->state, "PULL-UP");
+    EXPECT_EQ(game.rules.specClicked, nullptr);
+
+    mouse().leftPressed = 1;
+    game._updateSpecCards();
+    mouse().leftPressed = 0;
+    EXPECT_EQ(game.rules.specClicked, wild);
+
+    mouse().x = mouse().y = 0;
+    frame();
+    EXPECT_EQ(game.specOver(), nullptr);
+}
+
+TEST_F(MainGameHelpsTest, GiftedWildCardsAreOfMissingRanksUpToThirteen) {
+    for (int gift = 1; gift <= 14; ++gift) game.giveNewRandomSpecCard();
+    ASSERT_EQ(player().specCards.size(), 13u);
+    std::vector<int> ranks;
+    for (const auto& card : player().specCards) {
+        EXPECT_EQ(card->spec, 1);
+        EXPECT_FALSE(containsCard(level->cards, card.get()));
+        ranks.push_back(card->cd->seqN);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    EXPECT_TRUE(level->cards.empty());
 }
 
 TEST_F(MainGameHelpsTest, AReserveSlotTakesAnOrdinaryCard) {
