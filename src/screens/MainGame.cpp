@@ -1,7 +1,71 @@
 #include "screens/MainGame.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "cardgame/Covering.h"
+#include "cardgame/match/Helps.h"
+#include "cardgame/match/Zdarzenie.h"
+#include "effects/Bows.h"
+#include "effects/Captions.h"
+#include "effects/EffectHooks.h"
+#include "effects/Particles.h"
 #include "gui/Gui.h"
+#include "gui/Mouse.h"
+#include "screens/LaterScreens.h"
+#include "services/Clock.h"
+#include "services/Files.h"
+#include "services/Graphics.h"
+#include "services/Input.h"
+#include "services/Log.h"
+#include "services/Platform.h"
+#include "services/Random.h"
+#include "shell/Control.h"
+#include "shell/DeltaTime.h"
+#include "shell/Game.h"
 #include "shell/StandIns.h"
+#include "sound/GlobalSnd.h"
+#include "tournament/WorldCup.h"
+
+namespace {
+// Windows virtual-key numbers.
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_SPACE = 32;
+constexpr int KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40;
+constexpr int KEY_A = 65, KEY_D = 68, KEY_E = 69, KEY_F = 70, KEY_G = 71, KEY_H = 72, KEY_K = 75;
+constexpr int KEY_Q = 81, KEY_R = 82, KEY_T = 84, KEY_V = 86, KEY_W = 87, KEY_X = 88, KEY_Z = 90;
+constexpr int KEY_PAD_PLUS = 107, KEY_PAD_MINUS = 109;
+
+// Where the points of a pair fly to: the match points on the score panel.
+constexpr float SCORE_PANEL_X = 923, SCORE_PANEL_Y = 65;
+constexpr int RESULTS_SHOW_MS = 7000;
+constexpr int TABLE_CLEARED_BONUS = 500;
+
+int now() {
+    return svc::milliSecs();
+}
+
+// Developer keys work only where a "cheats.txt" lies in the current folder.
+bool cheatsEnabled() {
+    return svc::fileType("cheats.txt") == svc::FILE_REGULAR;
+}
+
+svc::TImagePtr captionImage(int i) {
+    return effectImages[std::size_t(i)];
+}
+
+// The word image of a score caption by its kind.
+int wordImageOf(std::string_view kind) {
+    if (kind == "PERFECT") return 1;
+    if (kind == "POINTS") return 2;
+    if (kind == "SEQ") return 3;
+    return 0;
+}
+
+TCardPtr sharedOf(TCard& card) {
+    return card.shared_from_this();
+}
+}  // namespace
 
 TProfile& matchProfile() {
     return profileManager().profile;
@@ -13,65 +77,546 @@ TMainGame::TMainGame() {
 TMainGame::~TMainGame() = default;
 
 int TMainGame::setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz) {
+    // A fresh table first, so nothing of the previous level lingers.
+    level = std::make_shared<TLevel>();
+    erasedCards.clear();
+    backCards.clear();
+    rules.zapis.clear();
     level = newLevel;
     mecz = newMecz;
-    rules.zapis.clear();
+    rules.level = level.get();
+    rules.mecz = mecz.get();
+    rules.show = this;
+    if (level) level->checkCards(1);
     return 0;
 }
 
-// Not built yet: the level ends at once and the next one follows.
+// ---- Start of play ----
+
 std::string TMainGame::mainLoop(int mode) {
+    if (!level) return "MAIN-MENU";
+    TMatchLink* previousLink = &matchLink();
+    TEffectHooks previousHooks = effectHooks();
+    setMatchLink(this);
+    effectHooks().addScore = [this](int points) { rules.addScore(points); };
+    effectHooks().giveBonus = [](int counter) { bonusArrived(counter, matchProfile()); };
+
     prepare(mode);
-    return "MAIN-MENU";
+    runFrameLoop();
+
+    svc::debugLog("WYNIK : " + wynik);
+    if (wynik == "RESTART-LEVEL") clearLastLevel();
+    if (wynik == "MAIN-MENU") finalizeLevel();
+    effectHooks() = previousHooks;
+    setMatchLink(previousLink);
+    profileManager().save();
+    return wynik;
 }
+
 int TMainGame::prepare(int mode) {
+    _prepareSelf(mode);
+    _prepareSound();
+    _prepareCards();
+    _preparePass();
+    _prepareDelta();
+    _prepareHint();
+    _prepareSounds();
+    return 0;
+}
+
+void TMainGame::_prepareSelf(int mode) {
     testing = mode;
-    return 0;
+    wynik = "";
+    fade = 1;  // the screen comes out of black
+    dFade = 0;
+    toExit = 0;
+    rules.picked = nullptr;
+    over = nullptr;
+    lastOver = nullptr;
+    rules.deckCount = 0;
+    wynikiTime = 0;
+    maskA = 0;
+    dMaskA = 1;
+    rules.matchesCounter = 0;
+    allreadyWin = 0;
+    wP = dWP = 0;
+    eventsCards.clear();
+    additionalCards.clear();
 }
+
+void TMainGame::_prepareSound() {
+    globalSnd().playMySound("start-" + std::to_string(svc::rand(1, 2)));
+    setState("BEGIN");
+}
+
+void TMainGame::_prepareCards() {
+    if (level) {
+        int i = 1;
+        for (const TCardPtr& card : level->cards) card->showOnBegining(30 * i++);
+    }
+    rules.matchSequenceReset(nullptr);
+    _shuffle = 0;
+    draw();
+    svc::clearScreen();
+}
+
+void TMainGame::_preparePass() {
+    erasedCards.clear();
+    rules.kickFrame = rules.dKickFrame = 0;
+    rules.bestPass = 0;
+    rules.bestMultiplier = 0;
+}
+
+void TMainGame::_prepareHint() {
+    rules.prepareHint(now());
+}
+
+void TMainGame::_prepareSounds() {
+    pickedCommentator = matchProfile().meczID % 2 == 1 ? "" : "kalvo-";
+    if (soundSettings().mute)
+        globalSnd().stopAllMusic();
+    else
+        globalSnd().playLevelMusic();
+    if (getMatchLevelNumber() == 1) {
+        globalSnd().playIntroComment(pickedCommentator, 1);
+        createImageCaption(captionImage(8), 512, 184, 2000);
+    }
+    globalSnd().playBeginComment(pickedCommentator, 0);
+}
+
+// ---- Every frame ----
+
 int TMainGame::update() {
+    systemTick();
+    stepRamp(maskA, dMaskA, 0.01f, delta);
+    _updateState();
+    _updateFade();
+    if (_shuffle) _updateCardsShuffle();
+    // Bows are emitters too: this one walk moves the emitters and the bows.
+    updateEmitters();
+    forEachCard(erasedCards, [](const TCardPtr& card) { card->update(); });
+    _updateSpecCards();
+    updateParticles();
+    _updateWyniki();
+    rules.updatePass(delta);
+    forEachCard(backCards, [](const TCardPtr& card) { card->update(); });
+    updateCaptions();
+    _updateHint();
+    _updateButtons();
+    _updateGui();
+    _updatePaires();
+    updateTutorial(*this);
     return 0;
 }
+
 void TMainGame::setState(const std::string& s) {
-    state = s;
+    state = upperCase(s);
+    if (state == "GAME") globalSnd().playMySound("gwizdek-begin");
 }
-void TMainGame::setStartData() {}
-void TMainGame::finalizeLevel() {}
+
+void TMainGame::setStartData() {
+    setState("BEGIN");
+    toExit = 0;
+}
+
+void TMainGame::_updateState() {
+    const std::string s = upperCase(state);
+    svc::debugLog(s);
+    if (s == "BEGIN") {
+        if (!level) return;
+        level->updateCards();
+        bool dealt = true;
+        for (const TCardPtr& card : level->cards) dealt = dealt && card->state.empty();
+        if (dealt) setState("CHECK-MATCH");
+    } else if (s == "CHECK-MATCH") {
+        if (matchProfile().levelId == 1) laterScreens().matchStartInfo.mainLoop();
+        setState("GAME");
+        _prepareHint();
+    } else if (s == "GAME") {
+        _GAME_update_over();
+        _GAME_update_winOrLose();
+    } else if (s == "EVENT") {
+        _STATE_Event();
+    } else if (s == "WIN") {
+        _STATE_Win();
+    } else if (s == "MAIN-MENU") {
+        toExit = 1;
+        wynik = "MAIN-MENU";
+    } else if (s == "RESTART") {
+        toExit = 1;
+        wynik = "RESTART-LEVEL";
+    } else if (s != "END") {
+        setState("GAME");
+    }
+}
+
+void TMainGame::_STATE_Event() {
+    laterScreens().eventPanel.mainLoop();
+    // The list is taken first: the cards leave it as they fly off.
+    TCardList leaving = eventsCards;
+    eventsCards.clear();
+    for (const TCardPtr& card : leaving) {
+        TDim away = createPoint(svc::rand(-200, 1200), svc::rand(-200, -100));
+        card->eraseDefinitly2(away, 0);
+    }
+    if (level) level->checkCards(0);
+    setState("NORMAL");
+}
+
+void TMainGame::_STATE_Win() {
+    if (level) level->updateCards();
+    if (!captionList.empty() || fade != 0) return;
+    wynik = "GET-NEXT-LEVEL";
+    laterScreens().winScreen.mainLoop();
+    dFade = 1;
+    setState("END");
+}
+
+void TMainGame::_updateWyniki() {
+    if (now() > wynikiTime) dWP = 0;
+    stepRamp(wP, dWP, 0.02f, delta);
+}
+
+void TMainGame::_updateHint() {
+    if (!level) return;
+    rules.updateHint(now(), _showedCards(), getOnlyGameCards(level->cards), level->cards);
+}
+
+TCardList TMainGame::_showedCards() const {
+    if (!level) return {};
+    return getShowedCards(level->cards, matchProfile().specCards, level->listaRezerwowych);
+}
+
+// The help buttons work only while their help is in hand.
+void TMainGame::_updateButtons() {
+    if (!Gui) return;
+    const TProfile& profile = matchProfile();
+    auto activate = [&](std::string_view id, bool on) {
+        if (TGuiObjectPtr item = Gui->getItem(id)) item->_a = on ? 1 : 0;
+    };
+    activate("shuffle", profile.CReshuffle > 0);
+    activate("back", profile.CUndo > 0 && !rules.zapis.empty());
+    activate("retry", profile.CRetry > 0);
+}
+
+// ---- Play ----
+
+void TMainGame::_GAME_update_over() {
+    if (!level) return;
+    TMouse& m = mouse();
+    if (m.y < 100 && m.x > 700) showWyniki();
+    over = nullptr;
+    level->updateCards();
+    over = level->over;
+    // A press on the deck is the deck's alone, even over a card.
+    if (level->updateDeckOVER() && m.leftPressed)
+        giveDeckCard();
+    else if (over && m.leftPressed)
+        rules.clickCard(over, now());
+    lastOver = over;
+}
+
+void TMainGame::_GAME_update_winOrLose() {
+    forEachCard(additionalCards, [](const TCardPtr& card) { card->update(); });
+    if (level && level->playerWins()) {
+        WIN();
+        globalSnd().playMySound("perfect");
+    }
+}
+
+void TMainGame::_updatePaires() {
+    if (!level) return;
+    countedPaires = countPaires(allreadyWin != 0, _shuffle != 0, _showedCards(), level->cards);
+    if (countedPaires == 0 && upperCase(state) == "GAME") _GAME_update_checkDeck();
+}
+
+// No pair on the table: either a card still to come can pair with a face-up
+// card, and the player draws on, or the player decides how the level ends.
+void TMainGame::_GAME_update_checkDeck() {
+    if (!level || !nothingIsHappening() || _shuffle || upperCase(state) != "GAME") return;
+    // A cleared table has no moves either, but the end test ends it as won.
+    if (level->playerWins()) return;
+    std::vector<int> coming;
+    if (matchProfile().CRestore > 0) {
+        for (const TCardPtr& card : level->cards)
+            if (card->helpDeck && card->cd) coming.push_back(card->cd->seqN);
+    }
+    for (const TCardDataPtr& data : level->deck)
+        if (data) coming.push_back(data->seqN);
+    auto canCome = [&](const TCardPtr& card) {
+        if (!card->cd) return false;
+        for (int rank : coming)
+            if (rank == card->cd->seqN) return true;
+        return false;
+    };
+    for (const TCardPtr& card : level->cards)
+        if (card->side == 1 && !card->helpDeck && canCome(card)) return;
+    for (const TCardPtr& card : getShowedCards({}, {}, level->listaRezerwowych))
+        if (canCome(card)) return;
+
+    std::string decision = upperCase(laterScreens().decision.mainLoop());
+    svc::debugLog("ZWROCONO : " + decision);
+    if (decision == "END")
+        WIN();
+    else if (decision == "RETRY")
+        retry();
+    else if (decision == "SHUFFLE")
+        shuffle();
+    _prepareHint();
+}
+
 int TMainGame::nothingIsHappening() const {
+    if (_shuffle) return 0;
+    if (level) {
+        for (const TCardPtr& card : level->cards) {
+            const std::string& s = card->state;
+            if (s != "" && s != "NORMAL" && s != "LIE") return 0;
+            if (card->moveP != 0 && card->moveP != 1) return 0;
+        }
+    }
+    for (const TCardPtr& card : erasedCards)
+        if (card->moveP > 0 && card->moveP < 1) return 0;
     return 1;
 }
-void TMainGame::showWyniki() {}
-void TMainGame::WIN() {}
-void TMainGame::retry() {}
-void TMainGame::goMENU() {}
-void TMainGame::clearLastLevel() {}
+
+void TMainGame::finalizeLevel() {
+    if (!level) return;
+    TCardList cards = level->cards;
+    for (const TCardPtr& card : cards) {
+        card->moveP = 1;
+        card->update();
+    }
+}
+
+void TMainGame::showWyniki() {
+    wynikiTime = now() + RESULTS_SHOW_MS;
+    dWP = 1;
+}
+
+// ---- Ends of a level ----
+
+void TMainGame::WIN() {
+    if (allreadyWin) return;
+    if (testing) {
+        // Once only: the end test and the no-moves check may both end the level in one frame.
+        allreadyWin = 1;
+        toExit = 1;
+        svc::messageBox("KONIEC LEVELU");
+        return;
+    }
+    globalSnd().winLevel();
+    allreadyWin = 1;
+    int playableLeft = level ? level->countPlayableCards() : 0;
+    setState("WIN");
+    dMaskA = 0;
+    matchProfile().checkWorldCupData();
+    _showLevelEndCaptions(playableLeft);
+    giveDeckCards();
+    if (!level) return;
+    TCardList cards = level->cards;
+    int delay = 10;
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card, delay += 10) (*card)->flyOut(delay);
+}
+
+void TMainGame::_showLevelEndCaptions(int playableLeft) {
+    if (playableLeft == 0) {
+        rules.addScore(TABLE_CLEARED_BONUS);
+        createImageCaption(captionImage(15), 512, 184, 2000);
+        // Word image 9 is empty: only the plus and the digits show.
+        createTextCaption(9, TABLE_CLEARED_BONUS, 482, 84, 0);
+        createSpinCaption(captionImage(10), 512, 384, 3000);
+        return;
+    }
+    int image = playableLeft <= 3 ? 1 : playableLeft <= 6 ? 3 : 14;
+    createSpinCaption(captionImage(image), 512, 384, 3000);
+}
+
+void TMainGame::retry() {
+    spendHelp(matchProfile().CRetry);
+    dFade = 1;
+    setState("Restart");
+}
+
+void TMainGame::goMENU() {
+    std::string choice = upperCase(laterScreens().inGameMenu.mainLoop());
+    if (choice == "RESTART")
+        retry();
+    else if (choice == "MAIN-MENU")
+        setState("MAIN-MENU");
+}
+
+void TMainGame::clearLastLevel() {
+    if (!level || !mecz) return;
+    mecz->punkty -= level->score;
+    level->score = 0;
+}
+
+// ---- The match clock ----
+
 std::string TMainGame::getLevelTime() {
-    return "";
+    const TProfile& profile = matchProfile();
+    int levelNumber = profile.levelId;
+    bool knockoutMatch = profile.meczID > 3;
+    int lastLevel = knockoutMatch ? 9 : 6;
+    if (levelNumber < 1 || levelNumber > lastLevel || !level) return "";
+    int start = (levelNumber - 1) * (knockoutMatch ? 10 : 15);
+    bool knockoutPhase = profile.worldCup && profile.worldCup->faza == 1;
+    float span = knockoutPhase ? 10.0f : 15.0f;
+
+    int left = level->countPlayableCards();
+    if (level->cardsCounter == 0) level->cardsCounter = left;
+    // A table without playable cards has nothing left to play: its time is up.
+    float progress = level->cardsCounter == 0 ? 1.0f : 1.0f - float(left) / float(level->cardsCounter);
+    float played = span * progress;
+    int minutes = int(float(start) + played);
+    int seconds = int(60.0f * (played - std::floor(played)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    return text;
 }
+
 int TMainGame::getMatchLevelNumber() const {
-    return 0;
+    return matchProfile().levelId;
 }
-bool TMainGame::isHintCard(const TCard&) const {
-    return false;
-}
-void TMainGame::prepareHint() {}
-void TMainGame::preparePass() {}
-void TMainGame::playSound(const char*) {}
-void TMainGame::playSound(std::string_view) {}
-void TMainGame::scoreCaption(int, std::string_view, int, int) {}
-void TMainGame::longPassStarted() {}
-void TMainGame::passGiven() {}
-void TMainGame::sendPoints(int, const TDim&) {}
-void TMainGame::goalShown() {}
-void TMainGame::opponentGoalShown() {}
-void TMainGame::log(std::string_view) {}
-bool TMainGame::clickSpecial(TCard&) {
-    return false;
-}
-void TMainGame::pickUpWildCard(TCard&) {}
-void TMainGame::recordPair(TCard&, TCard&) {}
-void TMainGame::erasePair(TCard&, TCard&) {}
-void TMainGame::hintShown() {}
-void TMainGame::handleInput() {}
+
+// ---- Input ----
+
 bool TMainGame::finished() const {
-    return true;
+    return toExit != 0 || fadedOut();
+}
+
+void TMainGame::handleInput() {
+    if (fade != 0) return;
+    _handleButtons();
+    _handleKeys();
+}
+
+void TMainGame::_handleButtons() {
+    if (!Gui) return;
+    if (Gui->clickedItem("MENU")) goMENU();
+    if (Gui->clickedItem("shuffle")) shuffle();
+    if (Gui->clickedItem("back")) cofnij();
+    if (Gui->clickedItem("retry")) retry();
+}
+
+void TMainGame::_handleKeys() {
+    if (svc::keyHit(KEY_ESCAPE)) goMENU();
+    if (cheatsEnabled()) _handleCheatKeys();
+}
+
+void TMainGame::_handleCheatKeys() {
+    if (svc::keyHit(KEY_W)) WIN();
+    if (svc::keyHit(KEY_G)) rules.goal();
+    if (svc::keyHit(KEY_V)) rules.goalOpponent();
+    if (svc::keyHit(KEY_SPACE)) {
+        if (level) level->checkCards(0);
+        showWyniki();
+    }
+    // The event without a card of its own: what specialEvent does for Null.
+    if (svc::keyHit(KEY_E)) setState("EVENT");
+    if (svc::keyDown(KEY_PAD_PLUS)) rules.dPass += 0.01f;
+    if (svc::keyDown(KEY_PAD_MINUS)) rules.dPass -= 0.01f;
+    if (svc::keyHit(KEY_K)) createPassBow(524, 688, 370, 724);
+    if (svc::keyDown(KEY_LEFT)) driveDim.x -= 1;
+    if (svc::keyDown(KEY_RIGHT)) driveDim.x += 1;
+    if (svc::keyDown(KEY_UP)) driveDim.y -= 1;
+    if (svc::keyDown(KEY_DOWN)) driveDim.y += 1;
+    if (svc::keyDown(KEY_Z)) driveDim.w -= 1;
+    if (svc::keyDown(KEY_X)) driveDim.w += 1;
+    if (svc::keyDown(KEY_Q)) driveDim.h += 1;
+    if (svc::keyDown(KEY_A)) driveDim.h -= 1;
+    if (svc::keyHit(KEY_D)) addDeckCards(5);
+    if (svc::keyHit(KEY_F)) svc::debugLog("event debugging comes with the event panel");
+    if (svc::keyHit(KEY_H)) giveNewRandomSpecCard();
+    if (svc::keyHit(KEY_Q)) rules.removeScore(100);
+    if (svc::keyHit(KEY_T) && testing) {
+        svc::messageBox("TESTOWANIE ZAKONCZONE");
+        toExit = 1;
+    }
+    if (svc::keyHit(KEY_R)) cofnij();
+}
+
+// ---- What the cards ask of the screen ----
+
+bool TMainGame::isHintCard(const TCard& card) const {
+    const TCardPairPtr& hint = rules.hintPair;
+    return hint && (hint->card1.get() == &card || hint->card2.get() == &card);
+}
+
+void TMainGame::prepareHint() {
+    _prepareHint();
+}
+
+void TMainGame::preparePass() {
+    rules.pass = rules.dPass = 0;
+    rules.seqCombo = 0;
+    rules.sequenceCard = nullptr;
+}
+
+void TMainGame::playSound(const char* id) {
+    globalSnd().playMySound(id);
+}
+
+// ---- What the rules show and play ----
+
+void TMainGame::playSound(std::string_view id) {
+    globalSnd().playMySound(id);
+}
+
+void TMainGame::scoreCaption(int value, std::string_view kind, int x, int y) {
+    createTextCaption(wordImageOf(kind), value, float(x), float(y), 0);
+}
+
+void TMainGame::longPassStarted() {
+    globalSnd().playPassComment(pickedCommentator, 1);
+    createImageCaption(captionImage(9), 512, 184, 2000);
+}
+
+void TMainGame::passGiven() {
+    showWyniki();
+    globalSnd().playPassComment(pickedCommentator, 1);
+    createPassBow(524, 688, 370, 724);
+}
+
+void TMainGame::sendPoints(int points, const TDim& from) {
+    createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_PANEL_X, SCORE_PANEL_Y, nullptr, points);
+}
+
+void TMainGame::goalShown() {
+    globalSnd().playGoalComment(pickedCommentator, 1);
+    createSpinCaption(captionImage(svc::rand(3, 5)), 512, 384, 3000);
+    createImageCaption(captionImage(6), 512, 184, 2000);
+    showWyniki();
+}
+
+void TMainGame::opponentGoalShown() {
+    createSpinCaption(captionImage(svc::rand(11, 13)), 512, 384, 2000);
+    createImageCaption(captionImage(7), 512, 184, 2000);
+    globalSnd().playOpponentGool(pickedCommentator, 1);
+    showWyniki();
+}
+
+void TMainGame::log(std::string_view line) {
+    svc::debugLog(line);
+}
+
+bool TMainGame::clickSpecial(TCard& card) {
+    return clickRealySpecialCard(card) != 0;
+}
+
+void TMainGame::pickUpWildCard(TCard& card) {
+    clickSpecCard(card);
+}
+
+void TMainGame::recordPair(TCard& a, TCard& b) {
+    zdarzenie(newMatchRecord(sharedOf(a), sharedOf(b), eraseDim[0], eraseDim[1]));
+}
+
+void TMainGame::erasePair(TCard& picked, TCard& other) {
+    picked.erase(eraseDim[0], 0);
+    other.erase(eraseDim[1], 0);
+}
+
+void TMainGame::hintShown() {
+    globalSnd().playWaitingComment(pickedCommentator, 1);
 }

@@ -143,6 +143,29 @@ protected:
 
 private:
     TCardPtr specOver_;
+
+    // ---- Flow helpers (MainGame.cpp) ----
+    void _prepareSelf(int mode);
+    void _prepareSound();
+    void _prepareCards();
+    void _preparePass();
+    void _prepareHint();
+    void _prepareSounds();
+    void _updateState();
+    void _updateWyniki();
+    void _updateHint();
+    void _updateButtons();
+    void _updatePaires();
+    void _GAME_update_over();
+    void _GAME_update_winOrLose();
+    void _GAME_update_checkDeck();
+    void _STATE_Event();
+    void _STATE_Win();
+    void _showLevelEndCaptions(int playableLeft);
+    void _handleButtons();
+    void _handleKeys();
+    void _handleCheatKeys();
+    TCardList _showedCards() const;
 };
 
 // The active profile the match screen plays for.

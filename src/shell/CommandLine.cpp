@@ -45,6 +45,9 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
         } else if (arg == "--script") {
             if (!value(v)) return std::nullopt;
             line.scriptPath = v;
+        } else if (arg == "--level") {
+            if (!value(v)) return std::nullopt;
+            line.levelFile = v;
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             unsigned seed = 0;
@@ -78,6 +81,7 @@ std::string TCommandLine::usage() {
            "  --fixed-step      every frame lasts exactly 1/60 s of game time\n"
            "  --script FILE     play timed input from FILE (see docs/scripts.md)\n"
            "  --frames N        close after N frames\n"
+           "  --level FILE      play the level FILE as a test match, then exit\n"
            "  --help            this text\n"
            "  --version         the game's version\n";
 }

@@ -12,7 +12,8 @@ struct TCommandLine {
     bool headless = false;
     bool fixedStep = false;
     std::optional<std::string> scriptPath;
-    int frames = 0;  // close request after this many frames; 0 = never
+    std::optional<std::string> levelFile;  // play this level in test mode, then exit
+    int frames = 0;                        // close request after this many frames; 0 = never
     bool help = false;
     bool version = false;
 

@@ -16,6 +16,7 @@
 #include "shell/DeltaTime.h"
 #include "shell/Screens.h"
 #include "shell/StandIns.h"
+#include "tournament/Team.h"
 
 std::string where;
 std::string gameType = "QUEST";
@@ -105,9 +106,22 @@ void installGuiHooks() {
 }
 
 int startGame() {
+    if (runSettings.levelFile) return playLevelFile(*runSettings.levelFile);
     screens().mainMenu._prepareDelta();
     Control::start();
     Control::mainLoop();
+    return 0;
+}
+
+int playLevelFile(const std::string& path) {
+    auto match = std::make_shared<TMecz>();
+    match->sideA = findTeamById(1);
+    match->sideB = findTeamById(2);
+    TMainGame& game = screens().mainGame;
+    game.setLevel(loadLevel(path), match);
+    game.mainLoop(1);
+    svc::flushKeys();
+    svc::flushMouse();
     return 0;
 }
 

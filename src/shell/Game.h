@@ -19,14 +19,18 @@ extern int guiReloadKeys;
 
 // How this run was started (from the command line).
 struct TRunSettings {
-    std::optional<std::string> dataDir;  // overrides the per-user data folder
-    std::optional<unsigned> seed;        // seeds the random generator instead of the clock
-    std::optional<bool> fullScreen;      // --window / --fullscreen
+    std::optional<std::string> dataDir;    // overrides the per-user data folder
+    std::optional<unsigned> seed;          // seeds the random generator instead of the clock
+    std::optional<bool> fullScreen;        // --window / --fullscreen
+    std::optional<std::string> levelFile;  // --level: the one level to play instead of the menus
 };
 extern TRunSettings runSettings;
 
 int setupGame();
 int startGame();
+// Plays one level file on the match screen in test mode, as the level
+// editor's test does: a test match of the teams 1 and 2.
+int playLevelFile(const std::string& path);
 int shutdownGame();
 
 // Connects the GUI toolkit to the sound manager and the reload switch.

@@ -68,6 +68,12 @@ int main(int argc, char** argv) {
     runSettings.seed = line->seed;
     runSettings.fullScreen = line->fullScreen;
     if (line->dataDir) runSettings.dataDir = fs::absolute(*line->dataDir).string();
+    if (line->levelFile) {
+        // Read from where the run was started, before the game moves into its content.
+        if (!fs::is_regular_file(*line->levelFile))
+            return usageError("cannot read the level " + *line->levelFile);
+        runSettings.levelFile = fs::absolute(*line->levelFile).string();
+    }
 
     fs::path content = findContentDir(*line);
     if (!svc::changeDir(content.string())) {

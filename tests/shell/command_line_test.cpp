@@ -4,9 +4,10 @@
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto line = TCommandLine::parse({"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen",
-                                     "--headless", "--fixed-step", "--script", "s.txt", "--frames", "300"},
-                                    error);
+    auto line = TCommandLine::parse(
+        {"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen", "--headless", "--fixed-step",
+         "--script", "s.txt", "--frames", "300", "--level", "l.lvl"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->contentDir, "c");
     EXPECT_EQ(line->dataDir, "d");
@@ -16,6 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(line->fixedStep);
     EXPECT_EQ(line->scriptPath, "s.txt");
     EXPECT_EQ(line->frames, 300);
+    EXPECT_EQ(line->levelFile, "l.lvl");
 }
 
 TEST(CommandLine, DefaultsLeaveEverythingToTheGame) {
@@ -26,6 +28,7 @@ TEST(CommandLine, DefaultsLeaveEverythingToTheGame) {
     EXPECT_FALSE(line->seed.has_value());
     EXPECT_FALSE(line->headless);
     EXPECT_EQ(line->frames, 0);
+    EXPECT_FALSE(line->levelFile.has_value());
 }
 
 TEST(CommandLine, LastWindowChoiceWins) {
@@ -48,6 +51,7 @@ TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
         {{"--frames", "0"}, "--frames needs a positive whole number, not \"0\""},
         {{"--frames", "12abc"}, "--frames needs a positive whole number, not \"12abc\""},
         {{"--script"}, "option --script needs a value"},
+        {{"--level"}, "option --level needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

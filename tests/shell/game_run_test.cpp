@@ -165,6 +165,7 @@ TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
         {"--no-such-option", "unknown option: --no-such-option"},
         {"--script " + (dir / "missing.txt").string(), "cannot read the script"},
         {"--script " + write("bad.txt", "5 jump 3\n"), "script line 1"},
+        {"--level " + (dir / "missing.lvl").string(), "cannot read the level"},
     };
     for (const Case& c : cases) {
         RunResult run = runGame(c.args);
@@ -172,4 +173,22 @@ TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: brodlin"), std::string::npos) << run.output;
     }
+}
+
+TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
+    // A table without cards ends in the first frame of play; the test match
+    // then tells the level is over and the game leaves without any menu.
+    std::string level = write("empty.lvl",
+                              "Level {\n"
+                              "\tid = 1\n"
+                              "\tsettings {\n"
+                              "\t\tdeckX = 512\n"
+                              "\t\tdeckY = 700\n"
+                              "\t}\n"
+                              "}\n");
+    RunResult run = runGame(common() + " --level " + level + " --frames 300");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("WYNIK : "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << "no menu in a level run";
 }
