@@ -157,7 +157,8 @@ void TMainGame::_updateCardsShuffle() {
 // ---- Undo ----
 
 void TMainGame::cofnij() {
-    if (!level) return;
+    // A card coming back during a shuffle would never join it, and the shuffle would wait forever.
+    if (!level || _shuffle) return;
     rules.cofnij(matchProfile().CUndo, *this, *level, createPoint(level->deckX, level->deckY));
 }
 

@@ -343,6 +343,25 @@ TEST_F(MainGameHelpsTest, ShuffleSendsDrawnCardsToTheDeckAndLaysTheTableAnew) {
     for (const auto& card : level->cards) EXPECT_TRUE(card->state.empty());
 }
 
+TEST_F(MainGameHelpsTest, UndoWaitsUntilTheShuffleHasEnded) {
+    auto a = layoutCard(1, 200, 200), b = layoutCard(14, 700, 200);
+    layoutCard(5, 450, 400);
+    ASSERT_TRUE(game.zdarzenie(newMatchRecord(a, b, getEraseDim(0), getEraseDim(1))));
+    a->erase(getEraseDim(0), 0);
+    b->erase(getEraseDim(1), 0);
+    player().CReshuffle = player().CUndo = 1;
+    game.shuffle();
+    game.cofnij();
+    EXPECT_EQ(player().CUndo, 1);
+    EXPECT_EQ(game.rules.zapis.size(), 1u);
+    ASSERT_GE(runUntil([&] { return game._shuffle == 0; }), 0);
+
+    game.cofnij();
+    EXPECT_EQ(player().CUndo, 0);
+    ASSERT_GE(runUntil([&] { return game.backCards.empty(); }), 0);
+    EXPECT_EQ(level->cards.size(), 3u);
+}
+
 TEST_F(MainGameHelpsTest, AShownWildCardIsPickedUpUnlessItsRankIsHeld) {
     auto make = [&](int number) {
         auto card = layoutCard(number, 300 + 100 * number, 300);
