@@ -80,6 +80,48 @@ public:
     // ---- Looks (MainGameDraw.cpp) ----
     int setup() override;
     int draw() override;
+    int _setupGUI();
+    int _setupGFX();
+    int _setupFonts();
+    int _setupTxt();
+    // Where the pass gauge shows `value`: the point on the upper half of the
+    // ellipse `drive` (centre and radii), the angle along it in degrees, and
+    // the ball's scale there (40 % at 0, full size at maxPass).
+    struct TGaugePoint {
+        float x = 0, y = 0, angle = 0, scale = 1;
+    };
+    static TGaugePoint passGaugePoint(const TDim& drive, float value, float maxPass);
+    // What the deck shows at its next place: the count of its cards, or the
+    // restore text (a wrapped block) when it is empty.
+    struct TDeckInfo {
+        std::string text;
+        TRGB colour;
+        bool block = false;
+    };
+    TDeckInfo deckInfo() const;
+    // The steps of a frame, in the order draw runs them. _drawWyniki returns
+    // 1 when it drew the results panel.
+    int _drawLevel();
+    int _drawRestoreMarker();
+    int _drawDeckTexts();
+    int _drawPicked();
+    int _drawPanels();
+    int _drawWyniki();
+    int _drawPass();
+    int _drawPassFlag(float value, float a, float b, float c);
+    int _drawNumbers();
+    int _drawCardsInFlight();
+    int _drawPaires();
+    int _drawDebug();
+    // Text with a black outline and a soft shadow centred on (x, y) in the
+    // current image font; the 2 form is a centred block 120 pixels wide.
+    void _drawInfoText(std::string_view text, float x, float y, TRGB colour);
+    void _drawInfoText2(std::string_view text, float x, float y, TRGB colour);
+    // The rectangles of a picture that hold a visible pixel, as runs of
+    // square tiles along each row of tiles.
+    static std::vector<TDim> visibleParts(const svc::TPixmap& pixmap, int tile);
+    // The parts of `mask` worth drawing: its clear middle costs nothing.
+    std::vector<TDim> maskParts;
 
     // ---- TMatchLink: what the cards ask of the screen ----
     TCardTable* table() override { return level.get(); }

@@ -1,0 +1,257 @@
+// Frame cost of the match screen, headless: the real screen's draw over a
+// content table background with the mask down, 60 table cards (a third
+// face down), the deck and its spots, every panel and number of the HUD
+// with the pass gauge and the results panel, 300 live particles and 4
+// captions. Effects are updated outside the timed part. Prints the median
+// frame time and, last, its ratio to a 60 Hz frame.
+//
+//   bench_match                  the measurement
+//   bench_match --screenshot P   also writes a PNG of the measured frame to P
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cardgame/CardData.h"
+#include "cardgame/TableLinks.h"
+#include "effects/Captions.h"
+#include "effects/Effects.h"
+#include "effects/Particles.h"
+#include "levels/Level.h"
+#include "player/Profile.h"
+#include "screens/MainGame.h"
+#include "services/Clock.h"
+#include "services/Graphics.h"
+#include "services/Platform.h"
+#include "services/Random.h"
+#include "shell/DeltaTime.h"
+#include "tournament/Team.h"
+
+namespace {
+
+constexpr int WARM_UP_FRAMES = 30;
+constexpr int MEASURED_FRAMES = 300;
+constexpr int SLICE_FRAMES = 60;
+constexpr double FRAME_60HZ_MS = 1000.0 / 60.0;
+constexpr int TABLE_CARDS = 60;
+constexpr std::size_t PARTICLES = 300;
+constexpr std::size_t CAPTIONS = 4;
+
+int frameNumber = 0;
+
+void nextFrame() {
+    frameNumber++;
+    svc::setManualTime(100000 + frameNumber * 1000 / 60);
+}
+
+// A content level's table, deck and background with 60 cards in six
+// overlapping rows of ten instead of its own layout.
+TLevelPtr busyLevel() {
+    TLevelPtr level = loadLevel("data/levels/level01.lvl");
+    level->countSpots();
+    level->prepareAtStart(50);
+    level->cards.clear();
+    for (int i = 0; i < TABLE_CARDS; ++i) {
+        auto card = std::make_shared<TCard>();
+        card->cd = findCardData(1 + i % 52);
+        card->revers = cardBacks[0];
+        card->level = level.get();
+        card->dim.x = 120 + 86.0f * float(i % 10);
+        card->dim.y = 110 + 70.0f * float(i / 10);
+        card->rot = float(svc::rand(-6, 6));
+        card->side = i % 3 ? 1 : 0;
+        card->state = "NORMAL";
+        level->cards.push_back(card);
+    }
+    return level;
+}
+
+TTeamPtr team(const char* name) {
+    auto t = std::make_shared<TTeam>();
+    t->name = name;
+    return t;
+}
+
+void topUpEffects() {
+    while (particleList.size() < PARTICLES) {
+        float x = float(svc::rand(40, 980)), y = float(svc::rand(40, 720));
+        switch (svc::rand(0, 2)) {
+            case 0:
+                spawnGreenSpark(x, y);
+                break;
+            case 1:
+                spawnSparkle(x, y);
+                break;
+            default:
+                spawnRedFall(x, y);
+                break;
+        }
+    }
+    while (captionList.size() < CAPTIONS) {
+        createTextCaption(svc::rand(0, 4), svc::rand(1, 20) * 25, float(svc::rand(200, 800)),
+                          float(svc::rand(200, 500)), 0, nullptr);
+    }
+}
+
+void drawFrame(TMainGame& game) {
+    svc::clearScreen();
+    game.draw();
+    svc::presentFrame();
+}
+
+// The first layers of the frame alone, to see where the time goes.
+struct TSlice {
+    const char* name;
+    void (*draw)(TMainGame&);
+};
+const TSlice SLICES[] = {
+    {"background", [](TMainGame& g) { g.level->drawBack(); }},
+    {"background and mask",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         svc::setColour(0, 0, 0);
+         svc::setAlpha(0.6f);
+         for (const TDim& part : g.maskParts)
+             svc::drawSubImageRect(g.mask, part.x, part.y, part.w, part.h, part.x, part.y, part.w, part.h);
+         svc::resetDrawState();
+     }},
+    {"background and cards",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         g.level->drawCards();
+         svc::resetDrawState();
+     }},
+    {"background and deck",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         g.level->drawDeck();
+         svc::resetDrawState();
+     }},
+    {"background and effects",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         drawCaptions();
+         drawParticles();
+         svc::resetDrawState();
+     }},
+    {"background and HUD",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         g._drawPanels();
+         g._drawWyniki();
+         g._drawPass();
+         g._drawGui();
+         g._drawNumbers();
+         g._drawPaires();
+         svc::resetDrawState();
+     }},
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Median time until drawn of `frames` frames of one slice.
+double measureSlice(TMainGame& game, const TSlice& slice, int frames) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        auto start = std::chrono::steady_clock::now();
+        svc::clearScreen();
+        slice.draw(game);
+        svc::presentFrame();
+        svc::grabPixmap(0, 0, 1, 1);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return median(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string screenshot;
+    for (int i = 1; i + 1 < argc; i++) {
+        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+    }
+    if (!screenshot.empty()) screenshot = std::filesystem::absolute(screenshot).string();
+    svc::TPlatformConfig config;
+    config.headless = true;
+    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0)) {
+        std::fprintf(stderr, "bench_match: graphics could not open\n");
+        return 1;
+    }
+    std::filesystem::current_path(BRODLIN_CONTENT_DIR);
+    svc::setClockMode(svc::ClockMode::Manual);
+    nextFrame();
+    svc::seedRnd(2024);
+    delta = 1.0f;
+    loadCardCatalogue();
+    loadSpecCardCatalogue();
+    loadBackgrounds();
+    loadParticleImages();
+    loadCaptionImages();
+
+    TMainGame game;
+    game.setup();
+    setMatchLink(&game);
+    game.level = busyLevel();
+    game.rules.level = game.level.get();
+    game.mecz = std::make_shared<TMecz>();
+    game.mecz->sideA = team("Brodlin");
+    game.mecz->sideB = team("Kordavia");
+    game.mecz->punkty = 1250;
+    matchProfile().mecz = game.mecz;
+    game.maskA = 1;
+    game.wP = 1;
+    game.rules.pass = 1.0f;
+    game.rules.picked = game.level->cards[TABLE_CARDS - 1];
+    game.countedPaires = 5;
+
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        nextFrame();
+        topUpEffects();
+        updateParticles(nullptr);
+        updateCaptions(nullptr);
+        drawFrame(game);
+    }
+    // Reading one pixel back waits for the software OpenGL to finish the
+    // frame, as a swap with a real display would.
+    std::vector<double> submitted, finished;
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        nextFrame();
+        topUpEffects();
+        updateParticles(nullptr);
+        updateCaptions(nullptr);
+        auto start = std::chrono::steady_clock::now();
+        drawFrame(game);
+        auto presented = std::chrono::steady_clock::now();
+        svc::grabPixmap(0, 0, 1, 1);
+        auto done = std::chrono::steady_clock::now();
+        submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
+        finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
+    }
+    if (!screenshot.empty() && svc::saveScreenshot(screenshot)) {
+        std::printf("screenshot: %s\n", screenshot.c_str());
+    }
+    double medianMs = median(finished);
+    for (const TSlice& slice : SLICES) {
+        std::printf("slice %s: %.3f ms\n", slice.name, measureSlice(game, slice, SLICE_FRAMES));
+    }
+    std::printf("frames: %d\n", MEASURED_FRAMES);
+    std::printf("renderer: %s\n", svc::rendererName().c_str());
+    std::printf("table cards: %d, particles: %zu, captions: %zu\n", TABLE_CARDS, particleList.size(),
+                captionList.size());
+    std::printf("median submit (until presentFrame returns): %.3f ms\n", median(submitted));
+    std::printf("median frame (until drawn): %.3f ms\n", medianMs);
+    std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
+    std::fflush(stdout);
+    setMatchLink(nullptr);
+    resetEffects();
+    svc::shutdownPlatform();
+    return 0;
+}
