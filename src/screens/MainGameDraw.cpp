@@ -80,6 +80,14 @@ void drawTurnedText(std::string_view text, float x, float y, float rotation) {
     svc::drawText(text, x, y);
 }
 
+// "(n)"; built step by step, which keeps g++ 12 from a false -Wrestrict alarm.
+std::string inBrackets(int n) {
+    std::string text = "(";
+    text += std::to_string(n);
+    text += ')';
+    return text;
+}
+
 std::string teamName(const TTeamPtr& team) {
     return team ? team->name : "";
 }
@@ -418,8 +426,8 @@ int TMainGame::_drawNumbers() {
     // Centred like the panel numbers: from their top-left corner the digits
     // would hang off the bottom of the screen.
     drawCentredText(std::to_string(profile.CUndo), 170, 747, 0);
-    drawTurnedText("(" + std::to_string(profile.CRetry) + ")", 33, 742, -10);
-    drawTurnedText("(" + std::to_string(profile.CReshuffle) + ")", 23, 712, -10);
+    drawTurnedText(inBrackets(profile.CRetry), 33, 742, -10);
+    drawTurnedText(inBrackets(profile.CReshuffle), 23, 712, -10);
     plainState();
     return 0;
 }
