@@ -242,6 +242,11 @@ int main(int argc, char** argv) {
     for (const TSlice& slice : SLICES) {
         std::printf("slice %s: %.3f ms\n", slice.name, measureSlice(game, slice, SLICE_FRAMES));
     }
+    float maskArea = 0;
+    for (const TDim& part : game.maskParts) maskArea += part.w * part.h;
+    float maskFull = float(svc::imageWidth(game.mask) * svc::imageHeight(game.mask));
+    std::printf("mask: %zu parts, %.0f %% of its pixels drawn\n", game.maskParts.size(),
+                maskFull > 0 ? 100 * maskArea / maskFull : 0.0f);
     std::printf("frames: %d\n", MEASURED_FRAMES);
     std::printf("renderer: %s\n", svc::rendererName().c_str());
     std::printf("table cards: %d, particles: %zu, captions: %zu\n", TABLE_CARDS, particleList.size(),
