@@ -108,6 +108,8 @@ int TLoadingScreen::PART4() {
     loadTeams();
     // The match screen's own image, loaded here until that screen has a set-up.
     loadHighlightFrame();
+    // The match screen's looks: its buttons, panels, fonts and texts.
+    screens().mainGame.setup();
     loadCaptionImages();
     loadParticleImages();
     globalSnd()._setupExctComments(5);
