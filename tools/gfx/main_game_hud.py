@@ -24,7 +24,8 @@ these images, so every spot it writes on is drawn light (black text) or dark (gr
 - maska.png          1024 x 768 black, the alpha is the shape: clear over the middle of the
                      table, growing towards the edges and corners.
 - deck-holder.png, deck-holder-green.png
-                     200 x 120 trays, handle (140, 57) = the deck position; the round badge at
+                     200 x 120 trays, handle (140, 57) = the deck position, where the tray is
+                     open so the restore marker drawn under it shows; the round badge at
                      (20, 54) takes the restore count (deckX - 120, deckY - 3).
 - deck-1.png, deck-2.png
                      92 x 124 spot holders (navy and pitch green), handle at the centre.
@@ -241,17 +242,20 @@ def drive_gfx():
 
 
 def _panel_outline(ctx):
-    """The panel's body: the helps block, the dome round the gauge, the band under the deck."""
+    """The panel's body: the helps block, a rim hugging the gauge, the band under the deck.
+
+    The rim stays tight round the track's right end: the restore count is written just
+    above it at (deckX - 120, deckY - 3) and the panel is drawn after it."""
     cx, cy, rx, ry = GAUGE
     cy -= PANEL_TOP
-    drx, dry = rx + 27, ry + 9  # the dome round the track
+    drx, dry = rx + TRACK_W / 2 + 3, ry + TRACK_W / 2 + 3
     left_top = 44
     ctx.move_to(-10, PANEL_H + 20)
     ctx.line_to(-10, left_top)
-    ctx.line_to(300, left_top)
-    start, end = 214, 328
+    ctx.line_to(330, left_top)
+    start, end = 218, 344
     sx, sy = _ellipse_point(cx, cy, drx, dry, start)
-    ctx.curve_to(322, left_top, sx - 16, sy + 12, sx, sy)
+    ctx.curve_to(352, left_top, sx - 12, sy + 9, sx, sy)
     ctx.save()
     ctx.translate(cx, cy)
     ctx.scale(drx, dry)
@@ -259,7 +263,7 @@ def _panel_outline(ctx):
     ctx.restore()
     ex, ey = _ellipse_point(cx, cy, drx, dry, end)
     band_top = 106
-    ctx.curve_to(ex + 14, ey + 14, ex + 6, band_top, ex + 30, band_top)
+    ctx.curve_to(ex + 6, ey + 10, ex + 6, band_top, ex + 26, band_top)
     ctx.line_to(1034, band_top)
     ctx.line_to(1034, PANEL_H + 20)
     ctx.close_path()
@@ -285,17 +289,17 @@ def _helps_plate(ctx):
     ctx.stroke()
     _ellipse_path(ctx, 118, 86, 18, 18)
     ctx.stroke()
-    for px, py in ((40, 104), (236, 64)):
-        ctx.move_to(px - 4, py - 4)
-        ctx.line_to(px + 4, py + 4)
-        ctx.move_to(px + 4, py - 4)
-        ctx.line_to(px - 4, py + 4)
-        ctx.stroke()
+    px, py = 150, 62
+    ctx.move_to(px - 4, py - 4)
+    ctx.line_to(px + 4, py + 4)
+    ctx.move_to(px + 4, py - 4)
+    ctx.line_to(px - 4, py + 4)
+    ctx.stroke()
     ctx.restore()
-    # Two small cards by the pair count (230, 750).
+    # Two small cards above the pair count (centred on (230, 750)).
     for dx, rot in ((0, -12), (7, 8)):
         ctx.save()
-        ctx.translate(212 + dx, 88)
+        ctx.translate(226 + dx, 70)
         ctx.rotate(math.radians(rot))
         c.rounded_rect(ctx, -6, -8.5, 12, 17, 2)
         ctx.set_source_rgb(1, 1, 1)
@@ -503,13 +507,17 @@ def _tray(style):
         ctx.set_source_rgba(1, 1, 1, 0.06)
         ctx.fill()
         ctx.restore()
-    # The slot the pile lies in.
+    # The slot the pile lies in is open: the restore marker is drawn under the tray.
+    hx, hy = TRAY_HANDLE
+    slot = (hx - s.CARD_W / 2 - 2, hy - s.CARD_H / 2 + 1, s.CARD_W + 4, s.CARD_H, s.RADIUS + 1)
+    c.rounded_rect(ctx, *slot)
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    ctx.fill()
+    ctx.set_operator(cairo.OPERATOR_OVER)
+    c.rounded_rect(ctx, *slot)
     ctx.set_dash([5, 3])
     ctx.set_line_width(1.4)
-    ctx.set_source_rgba(*c.rgb01(inner, 0.7))
-    hx, hy = TRAY_HANDLE
-    c.rounded_rect(ctx, hx - s.CARD_W / 2 - 3, hy - s.CARD_H / 2 + 1, s.CARD_W + 6, s.CARD_H + 2,
-                   s.RADIUS + 2)
+    ctx.set_source_rgba(*c.rgb01(inner, 0.8))
     ctx.stroke()
     ctx.set_dash([])
     # The restore badge: a dark disc in the restore colour, under the yellow count.
@@ -578,7 +586,7 @@ def restore_marker(left):
     surface, ctx = s.cell_canvas()
     colour = RESTORE_PURPLE if left else (110, 116, 128)
     s.body_path(ctx, 1)
-    ctx.set_source_rgba(*c.rgb01(colour, 0.45))
+    ctx.set_source_rgba(*c.rgb01(colour, 0.9))  # the screen halves it
     ctx.fill_preserve()
     ctx.set_source_rgb(1, 1, 1)
     ctx.set_dash([6, 4])
@@ -658,9 +666,10 @@ def flag():
     cloth_path()
     ctx.clip()
     ctx.set_source_rgba(1, 0.85, 0.3, 0.9)
-    for k in range(3):
-        ctx.rectangle(x1 - 6 - 0, y0 - 2 + k * 9, 6, 4.5)
-        ctx.rectangle(x1 - 12, y0 + 2.5 + k * 9, 6, 4.5)
+    # Chequers only at the fly end, clear of the pass value written on the middle.
+    for k in range(4):
+        ctx.rectangle(x1 - 3.5, y0 - 2 + k * 7, 3.5, 3.5)
+        ctx.rectangle(x1 - 7, y0 + 1.5 + k * 7, 3.5, 3.5)
     ctx.fill()
     ctx.restore()
     return _soft_shadow(_finish(surface, (w, h)), 1.5, 120, (1, 1))
@@ -909,12 +918,12 @@ def _undo_button(ctx, size, state):
     ctx.set_line_width(3.2)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ay = cy + (1 if state == "pressed" else 0)
-    ring = inner - 5
-    ctx.arc(cx, ay, ring, math.radians(212), math.radians(335))
+    ring = inner - 3
+    ctx.arc(cx, ay, ring, math.radians(224), math.radians(322))
     ctx.stroke()
     # The head at the left end, turning back down: the move is taken back.
-    a = math.radians(205)
-    _arrow_head(ctx, cx + ring * math.cos(a) - 1, ay + ring * math.sin(a) + 4, math.radians(112), 7.5)
+    a = math.radians(218)
+    _arrow_head(ctx, cx + ring * math.cos(a) - 0.5, ay + ring * math.sin(a) + 4, math.radians(118), 7)
 
 
 BUTTONS = [
@@ -926,12 +935,12 @@ BUTTONS = [
 
 # Button ids, the images above and their centres on the screen. The shuffle and retry
 # counts are written just left of their buttons (23, 712) and (33, 742); the undo count
-# (170, 747) lands on the undo button's light face.
+# is centred on the undo button's light face (170, 747).
 GUI_BUTTONS = [
     ("MENU", "button-menu.png", (30, 28)),
     ("shuffle", "button-shuffle.png", (84, 716)),
     ("retry", "button-retry.png", (84, 748)),
-    ("back", "button-undo.png", (176, 748)),
+    ("back", "button-undo.png", (170, 747)),
 ]
 
 
