@@ -232,6 +232,7 @@ TEST_F(MainGameHelpsTest, EmptyDeckRestoresTheDrawnCardsThenEndsTheLevel) {
 
     ASSERT_EQ(game.rules.zapis.size(), 2u);
     player().CUndo = 1;
+    EXPECT_EQ(game.allreadyWin, 0);
 
     game.giveDeckCard();  // the restore
     EXPECT_EQ(player().CRestore, 0);
@@ -250,6 +251,8 @@ TEST_F(MainGameHelpsTest, EmptyDeckRestoresTheDrawnCardsThenEndsTheLevel) {
     EXPECT_EQ(player().CRestore, 0);
     EXPECT_TRUE(level->deck.empty());
     EXPECT_EQ(drawnOnTable(), 2);
+    EXPECT_EQ(game.allreadyWin, 1);
+    EXPECT_EQ(game.state, "WIN");
 }
 
 TEST_F(MainGameHelpsTest, NoDrawWhileADrawnCardIsStillMoving) {
