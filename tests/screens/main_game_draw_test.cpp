@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -283,52 +284,61 @@ struct TShotCase {
     std::function<void(TMainGame&)> arrange;
 };
 
-TEST_F(MainGameDrawTest, DealtLevelFramesAreDrawnIntoScreenshots) {
-    const TShotCase cases[] = {
-        {"deal", [](TMainGame&) {}},
-        {"play",
-         [](TMainGame& g) {
-             // A selected card, a hint pair pulsing, a help of each kind used once.
-             TCardList up;
-             for (const TCardPtr& card : g.level->cards)
-                 if (card->side == 1 && !card->helpDeck) up.push_back(card);
-             ASSERT_GE(up.size(), 3u);
-             g.rules.picked = up[0];
-             g.rules.hintPair = std::make_shared<TCardPair>();
-             g.rules.hintPair->card1 = up[1];
-             g.rules.hintPair->card2 = up[2];
-             up[1]->pairP = up[2]->pairP = 1;
-             g.rules.pass = 1.2f;
-             g.rules.seqCombo = 3;
-             g.countedPaires = 4;
-             g.level->addCardFromDeck();
-         }},
-        {"end",
-         [](TMainGame& g) {
-             // The table cleared, the deck used up, the results panel down.
-             g.level->cards.clear();
-             g.level->listaRezerwowych.clear();
-             g.level->deck.clear();
-             matchProfile().CRestore = 0;
-             g.rules.pass = 2.0f;
-             g.wP = 1;
-             g.maskA = 0.5f;
-         }},
-    };
-    for (const TShotCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        dealLevel("data/levels/level03.lvl");
-        c.arrange(*game);
-        svc::setClearColour(0, 0, 0);
-        svc::clearScreen();
-        game->draw();
-        std::string shot = launchDir + "/match-" + c.name + ".png";
-        ASSERT_TRUE(svc::saveScreenshot(shot));
-        EXPECT_EQ(svc::fileType(shot), svc::FILE_REGULAR);
-        svc::TPixmap screen = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
-        std::set<uint32_t> colours(screen.pixels.begin(), screen.pixels.end());
-        EXPECT_GT(colours.size(), 300u) << "a table, cards and the HUD";
-    }
+// The moment's name in test listings.
+void PrintTo(const TShotCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const TShotCase SHOT_CASES[] = {
+    {"deal", [](TMainGame&) {}},
+    {"play",
+     [](TMainGame& g) {
+         // A selected card, a hint pair pulsing, a card drawn from the deck.
+         TCardList up;
+         for (const TCardPtr& card : g.level->cards)
+             if (card->side == 1 && !card->helpDeck) up.push_back(card);
+         ASSERT_GE(up.size(), 3u);
+         g.rules.picked = up[0];
+         g.rules.hintPair = std::make_shared<TCardPair>();
+         g.rules.hintPair->card1 = up[1];
+         g.rules.hintPair->card2 = up[2];
+         up[1]->pairP = up[2]->pairP = 1;
+         g.rules.pass = 1.2f;
+         g.rules.seqCombo = 3;
+         g.countedPaires = 4;
+         g.level->addCardFromDeck();
+     }},
+    {"end",
+     [](TMainGame& g) {
+         // The table cleared, the deck used up, the results panel down.
+         g.level->cards.clear();
+         g.level->listaRezerwowych.clear();
+         g.level->deck.clear();
+         matchProfile().CRestore = 0;
+         g.rules.pass = 2.0f;
+         g.wP = 1;
+         g.maskA = 0.5f;
+     }},
+};
+
+// One moment of a dealt level per test: a screenshot is slow to write.
+class MainGameShotTest : public MainGameDrawTest, public ::testing::WithParamInterface<TShotCase> {};
+
+TEST_P(MainGameShotTest, AFrameOfADealtLevelIsDrawnIntoAScreenshot) {
+    dealLevel("data/levels/level03.lvl");
+    GetParam().arrange(*game);
+    svc::setClearColour(0, 0, 0);
+    svc::clearScreen();
+    game->draw();
+    std::string shot = launchDir + "/match-" + GetParam().name + ".png";
+    ASSERT_TRUE(svc::saveScreenshot(shot));
+    EXPECT_EQ(svc::fileType(shot), svc::FILE_REGULAR);
+    svc::TPixmap screen = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
+    std::set<uint32_t> colours(screen.pixels.begin(), screen.pixels.end());
+    EXPECT_GT(colours.size(), 300u) << "a table, cards and the HUD";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MainGameShotTest, ::testing::ValuesIn(SHOT_CASES),
+                         [](const ::testing::TestParamInfo<TShotCase>& info) { return info.param.name; });
 
 }  // namespace
