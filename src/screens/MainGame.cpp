@@ -334,8 +334,9 @@ void TMainGame::_updatePaires() {
 // card, and the player draws on, or the player decides how the level ends.
 void TMainGame::_GAME_update_checkDeck() {
     if (!level || !nothingIsHappening() || _shuffle || upperCase(state) != "GAME") return;
-    // A cleared table has no moves either, but the end test ends it as won.
-    if (level->playerWins()) return;
+    // A cleared table has no moves either, but the end test ends it as won;
+    // and a level that has ended (in test mode its state stays) asks nothing.
+    if (level->playerWins() || allreadyWin) return;
     std::vector<int> coming;
     if (matchProfile().CRestore > 0) {
         for (const TCardPtr& card : level->cards)
