@@ -359,11 +359,6 @@ bool initPlatform(const TPlatformConfig& config) {
     }
     if (!_startVideo()) return false;
     p.started = true;
-    // A process that ends without shutting down (a test, an early exit)
-    // still releases the window, the GL context and the audio device in
-    // order, before the libraries' own clean-up runs.
-    static const bool shutsDownAtExit = std::atexit(shutdownPlatform) == 0;
-    (void)shutsDownAtExit;
     openAudio(p.headless);
     return true;
 }

@@ -14,6 +14,9 @@ struct TPlatformConfig {
 };
 
 bool initPlatform(const TPlatformConfig& config);
+// Call before main returns. Afterwards images released by static objects
+// are no-ops; GL work while the process exits can spin for ever inside
+// Mesa's shader compiler, whose own statics may already be gone.
 void shutdownPlatform();
 bool isHeadless();
 const std::string& windowTitle();
@@ -23,7 +26,7 @@ void setWindowTitle(std::string_view title);
 // the input script's events for the current frame.
 void pollSystem();
 int appSuspended();
-int appTerminate();  // reading it clears the request
+int appTerminate();   // reading it clears the request
 void requestClose();  // as if the user had closed the window
 void showPointer();
 void hidePointer();

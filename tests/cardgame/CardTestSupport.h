@@ -26,7 +26,6 @@ inline bool openHeadlessScreen() {
         svc::TPlatformConfig config;
         config.headless = true;
         if (!svc::initPlatform(config)) return false;
-        std::atexit([] { svc::shutdownPlatform(); });
         return svc::openGraphics(svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT, 0);
     }();
     return opened;

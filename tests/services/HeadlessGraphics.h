@@ -22,7 +22,6 @@ inline bool openHeadlessGraphics() {
         TPlatformConfig config;
         config.headless = true;
         if (!initPlatform(config)) return false;
-        std::atexit([] { shutdownPlatform(); });
         return openGraphics(VIRTUAL_WIDTH, VIRTUAL_HEIGHT, 0);
     }();
     return opened;
