@@ -621,3 +621,11 @@ void TMainGame::erasePair(TCard& picked, TCard& other) {
 void TMainGame::hintShown() {
     globalSnd().playWaitingComment(pickedCommentator, 1);
 }
+
+void TMainGame::collectBonus(TCard& card) {
+    checkIfBonus(card);
+}
+
+void TMainGame::playSequence(int seqCombo) {
+    globalSnd().playSequence(seqCombo);
+}

@@ -146,6 +146,8 @@ public:
     void recordPair(TCard& a, TCard& b) override;
     void erasePair(TCard& picked, TCard& other) override;
     void hintShown() override;
+    void collectBonus(TCard& card) override;
+    void playSequence(int seqCombo) override;
 
     // The level and the match being played.
     TLevelPtr level;

@@ -43,9 +43,16 @@ int TMatchRules::matchCards(TCard& a, TCard& b) {
     if (!sameRank(a, b)) return 0;
     _randomSound("kick", 4);
     deckCount = 0;
+    if (show) {
+        show->collectBonus(a);
+        show->collectBonus(b);
+    }
     bestPass = std::max(bestPass, seqCombo);
     _sound("match-cards");
-    if (show) show->log("SEQ COMBO : " + std::to_string(seqCombo));
+    if (show) {
+        show->log("SEQ COMBO : " + std::to_string(seqCombo));
+        show->playSequence(seqCombo);
+    }
     _sound("deck");
     matchesCounter++;
     return 1;

@@ -60,6 +60,10 @@ public:
     virtual void erasePair(TCard&, TCard&) {}
     // A hint was chosen: the waiting commentary.
     virtual void hintShown() {}
+    // A pair was made: the bonus a card carries is collected, and the
+    // sequence length goes to the sound manager.
+    virtual void collectBonus(TCard&) {}
+    virtual void playSequence(int) {}
 };
 
 // 1 for suits 1 and 4 or 2 and 3 in either order; 0 otherwise, also for two

@@ -47,6 +47,10 @@ public:
     void sendPoints(int value, const TDim&) override { sent.push_back(value); }
     void goalShown() override { goals++; }
     void opponentGoalShown() override { opponentGoals++; }
+    void collectBonus(TCard& card) override { bonusCards.push_back(&card); }
+    void playSequence(int n) override { sequences.push_back(n); }
+    std::vector<const TCard*> bonusCards;
+    std::vector<int> sequences;
 };
 
 // A match of the player's team (side A unless swapped) against an opponent
@@ -125,6 +129,9 @@ TEST_F(MatchRulesTest, PairingIsByRankTextAlone) {
     EXPECT_EQ(rules.deckCount, 0);
     EXPECT_EQ(show.sounds.at(1), "match-cards");
     EXPECT_EQ(show.sounds.back(), "deck");
+    EXPECT_EQ(show.bonusCards, (std::vector<const TCard*>{tenClubs.get(), tenHearts.get()}))
+        << "a pair collects the bonuses of both cards, a failed pair none";
+    EXPECT_EQ(show.sequences, std::vector<int>{rules.seqCombo});
 }
 
 TEST_F(MatchRulesTest, ScoreOfAPairByColourSuitAndMultiplier) {
