@@ -119,6 +119,8 @@ int playLevelFile(const std::string& path) {
     match->sideB = findTeamById(2);
     TMainGame& game = screens().mainGame;
     game.setLevel(loadLevel(path), match);
+    // The level opens its test match, so the match clock starts at 00:00.
+    profileManager().profile.levelId = 1;
     game.mainLoop(1);
     svc::flushKeys();
     svc::flushMouse();

@@ -22,8 +22,8 @@ LINES = [
     "Perfect match",  # 10
     "Retry this table?",  # 11
     "Table cleared!",  # 12
-    "Click to restore",  # 13: empty deck, a restore left
-    "No restore left",  # 14: empty deck, none left
+    "Restore",  # 13: empty deck, a restore left
+    "No restore",  # 14: empty deck, none left
 ]
 
 
