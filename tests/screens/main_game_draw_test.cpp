@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchScreenTestSupport.h"
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
 #include "datafiles/TxtFile.h"
@@ -37,24 +38,8 @@ constexpr uint32_t MAGENTA = 0xFFFF00FFu;
 // folder: the screenshots go there.
 const std::string launchDir = std::filesystem::current_path().string();
 
-class MainGameDrawTest : public ::testing::Test {
+class MainGameDrawTest : public MatchScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        svc::TPlatformConfig config;
-        config.headless = true;
-        ASSERT_TRUE(svc::initPlatform(config));
-        ASSERT_TRUE(svc::openGraphics(1024, 768, 0, 60));
-        svc::changeDir(BRODLIN_CONTENT_DIR);
-        loadCardCatalogue();
-        loadSpecCardCatalogue();
-        loadBackgrounds();
-        loadCaptionImages();
-    }
-    static void TearDownTestSuite() {
-        svc::setClockMode(svc::ClockMode::Real);
-        svc::shutdownPlatform();
-    }
-
     void SetUp() override {
         svc::changeDir(BRODLIN_CONTENT_DIR);
         svc::setClockMode(svc::ClockMode::Manual);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchScreenTestSupport.h"
 #include "cardgame/CardData.h"
 #include "effects/Bows.h"
 #include "effects/Captions.h"
@@ -64,24 +65,8 @@ protected:
     bool finished() const override { return TMainGame::finished() || frame >= frameLimit; }
 };
 
-class MainGameFlowTest : public ::testing::Test {
+class MainGameFlowTest : public MatchScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        svc::TPlatformConfig config;
-        config.headless = true;
-        ASSERT_TRUE(svc::initPlatform(config));
-        ASSERT_TRUE(svc::openGraphics(1024, 768, 0, 60));
-        svc::changeDir(BRODLIN_CONTENT_DIR);
-        loadCardCatalogue();
-        loadSpecCardCatalogue();
-        loadBackgrounds();
-        loadCaptionImages();
-    }
-    static void TearDownTestSuite() {
-        svc::setClockMode(svc::ClockMode::Real);
-        svc::shutdownPlatform();
-    }
-
     void SetUp() override {
         svc::changeDir(BRODLIN_CONTENT_DIR);
         svc::setClockMode(svc::ClockMode::FixedStep);
