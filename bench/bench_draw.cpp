@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Image.h"
@@ -114,21 +115,10 @@ void drawFrame(const TScene& scene, int frame) {
     svc::presentFrame();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main() {
-    svc::TPlatformConfig config;
-    config.headless = true;
-    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0)) {
-        std::fprintf(stderr, "bench_draw: graphics could not open\n");
-        return 1;
-    }
+    if (!bench::openHeadless("bench_draw")) return 1;
     TScene scene;
     scene.background = loadBackground();
     for (uint32_t face : {0xF0F0E8u, 0xE8D0D0u, 0xD0E0F0u, 0xF0E8C0u}) scene.cards.push_back(makeCard(face));
@@ -150,10 +140,10 @@ int main() {
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
     }
-    double medianMs = median(finished);
+    double medianMs = bench::median(finished);
     std::printf("frames: %d\n", MEASURED_FRAMES);
     std::printf("renderer: %s\n", svc::rendererName().c_str());
-    std::printf("median submit (until presentFrame returns): %.3f ms\n", median(submitted));
+    std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
     std::fflush(stdout);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "effects/Effects.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
@@ -89,12 +90,6 @@ void drawFrame(const svc::TImagePtr& background) {
     svc::presentFrame();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // A moment of a match: points fly to the score, a pass, a bonus trail, a
 // goal with its captions, and the confetti of a won level.
 void writeScreenshot(const svc::TImagePtr& background, const std::string& path) {
@@ -136,18 +131,8 @@ void writeScreenshot(const svc::TImagePtr& background, const std::string& path) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    for (int i = 1; i + 1 < argc; i++) {
-        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
-    }
-    if (!screenshot.empty()) screenshot = std::filesystem::absolute(screenshot).string();
-    svc::TPlatformConfig config;
-    config.headless = true;
-    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0)) {
-        std::fprintf(stderr, "bench_effects: graphics could not open\n");
-        return 1;
-    }
-    std::filesystem::current_path(BRODLIN_CONTENT_DIR);
+    std::string screenshot = bench::screenshotOption(argc, argv);
+    if (!bench::openHeadless("bench_effects", BRODLIN_CONTENT_DIR)) return 1;
     svc::setClockMode(svc::ClockMode::Manual);
     nextFrame();
     svc::seedRnd(2024);
@@ -189,13 +174,13 @@ int main(int argc, char** argv) {
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
     }
-    double medianMs = median(finished);
+    double medianMs = bench::median(finished);
     std::printf("frames: %d\n", MEASURED_FRAMES);
     std::printf("renderer: %s\n", svc::rendererName().c_str());
     std::printf("particles per frame: %.0f, captions per frame: %.0f\n",
                 double(liveParticles) / MEASURED_FRAMES, double(liveCaptions) / MEASURED_FRAMES);
-    std::printf("median update (effects logic only): %.3f ms\n", median(updates));
-    std::printf("median submit (update, draw, present): %.3f ms\n", median(submitted));
+    std::printf("median update (effects logic only): %.3f ms\n", bench::median(updates));
+    std::printf("median submit (update, draw, present): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
     std::fflush(stdout);

@@ -85,5 +85,6 @@ int main() {
     std::printf("bmfont width, cached    %10.3f us (ratio %.1f)\n", cached,
                 uncached / std::max(cached, 1e-9));
     std::printf("gui frame / 60 Hz frame %10.3f\n", (update + draw - empty) / FRAME_60HZ_US);
+    svc::shutdownPlatform();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
 #include "effects/Captions.h"
@@ -150,12 +151,6 @@ const TSlice SLICES[] = {
      }},
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Median time until drawn of `frames` frames of one slice.
 double measureSlice(TMainGame& game, const TSlice& slice, int frames) {
     std::vector<double> times;
@@ -168,24 +163,14 @@ double measureSlice(TMainGame& game, const TSlice& slice, int frames) {
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return median(times);
+    return bench::median(times);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    for (int i = 1; i + 1 < argc; i++) {
-        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
-    }
-    if (!screenshot.empty()) screenshot = std::filesystem::absolute(screenshot).string();
-    svc::TPlatformConfig config;
-    config.headless = true;
-    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0)) {
-        std::fprintf(stderr, "bench_match: graphics could not open\n");
-        return 1;
-    }
-    std::filesystem::current_path(BRODLIN_CONTENT_DIR);
+    std::string screenshot = bench::screenshotOption(argc, argv);
+    if (!bench::openHeadless("bench_match", BRODLIN_CONTENT_DIR)) return 1;
     svc::setClockMode(svc::ClockMode::Manual);
     nextFrame();
     svc::seedRnd(2024);
@@ -238,7 +223,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && svc::saveScreenshot(screenshot)) {
         std::printf("screenshot: %s\n", screenshot.c_str());
     }
-    double medianMs = median(finished);
+    double medianMs = bench::median(finished);
     for (const TSlice& slice : SLICES) {
         std::printf("slice %s: %.3f ms\n", slice.name, measureSlice(game, slice, SLICE_FRAMES));
     }
@@ -251,7 +236,7 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", svc::rendererName().c_str());
     std::printf("table cards: %d, particles: %zu, captions: %zu\n", TABLE_CARDS, particleList.size(),
                 captionList.size());
-    std::printf("median submit (until presentFrame returns): %.3f ms\n", median(submitted));
+    std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
     std::fflush(stdout);
