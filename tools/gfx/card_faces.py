@@ -13,7 +13,6 @@ suit symbol (numbers), a football emblem (court cards) or a ringed suit (ace) be
 import math
 
 import cairo
-from PIL import Image
 
 import card_specials
 import card_style as s
@@ -268,19 +267,12 @@ def _rank_index(big, suit, rank):
     s.paste_big(big, text, RANK_X, RANK_TOP, anchor="topleft")
 
 
-def strip(cells):
-    out = Image.new("RGBA", (s.CELL_W * len(cells), s.CELL_H), (0, 0, 0, 0))
-    for i, cell in enumerate(cells):
-        out.alpha_composite(cell, (i * s.CELL_W, 0))
-    return out
-
-
 def main():
     for suit in s.SUITS:
         for path, wild in ((s.FACES_PATH, False), (s.WILD_PATH, True)):
             cells = [face(suit, r, wild=wild) for r in s.RANKS]
-            c.save_png(strip(cells), *path.format(suit=suit).split("/"))
-    c.save_png(strip(card_specials.all_faces()), *s.SPECIAL_PATH.split("/"))
+            c.save_png(c.strip(cells), *path.format(suit=suit).split("/"))
+    c.save_png(c.strip(card_specials.all_faces()), *s.SPECIAL_PATH.split("/"))
 
 
 if __name__ == "__main__":

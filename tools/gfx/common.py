@@ -141,6 +141,17 @@ def glow_layer(mask, radius, color, strength=1.0):
     return fill_mask(soft, color)
 
 
+def strip(cells):
+    """Animation cells side by side in one image, left to right."""
+    size = (sum(cell.width for cell in cells), max(cell.height for cell in cells))
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    x = 0
+    for cell in cells:
+        out.alpha_composite(cell, (x, 0))
+        x += cell.width
+    return out
+
+
 def paste_centered(base, layer, cx, cy):
     """Alpha-composite a layer so its centre lands on (cx, cy)."""
     base.alpha_composite(layer, (round(cx - layer.width / 2), round(cy - layer.height / 2)))

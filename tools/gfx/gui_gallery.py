@@ -54,15 +54,6 @@ def _plate(width, height, top, bottom, rim, label, text_colour, glow=None, rim_w
     return plate
 
 
-def _strip(cells):
-    strip = Image.new("RGBA", (sum(cell.width for cell in cells), cells[0].height), (0, 0, 0, 0))
-    x = 0
-    for cell in cells:
-        strip.alpha_composite(cell, (x, 0))
-        x += cell.width
-    return strip
-
-
 def _greyed(cell):
     grey = ImageEnhance.Color(cell).enhance(0.1)
     grey = ImageEnhance.Brightness(grey).enhance(0.7)
@@ -78,7 +69,7 @@ def blend_button():
     normal = _plate(200, 60, c.NAVY_LIGHT, c.NAVY, c.GOLD_DEEP, "OPTIONS", c.LINE_WHITE)
     lit = _plate(200, 60, c.mix(c.NAVY_LIGHT, c.GOLD, 0.35), c.NAVY_LIGHT, c.GOLD, "OPTIONS", c.GOLD_LIGHT,
                  glow=c.GOLD)
-    return _strip([normal, lit])
+    return c.strip([normal, lit])
 
 
 def four_states(label, base_top, base_bottom):
@@ -86,7 +77,7 @@ def four_states(label, base_top, base_bottom):
     over = _plate(200, 60, c.mix(base_top, c.LINE_WHITE, 0.25), base_top, c.GOLD, label, c.GOLD_LIGHT,
                   glow=c.GOLD)
     pressed = _plate(200, 60, base_bottom, c.mix(base_bottom, c.INK, 0.4), c.GOLD, label, c.GOLD)
-    return _strip([normal, over, pressed, _greyed(normal)])
+    return c.strip([normal, over, pressed, _greyed(normal)])
 
 
 def anim_button():
@@ -107,7 +98,7 @@ def anim_button():
         c.paste_centered(cell, ball, size / 2, size / 2)
         cells.append(cell)
     cells.append(_greyed(cells[0]))
-    return _strip(cells)
+    return c.strip(cells)
 
 
 def bounce():
@@ -124,7 +115,7 @@ def bounce():
         bottom = height - 6 - height_above
         cell.alpha_composite(squashed, (int(width / 2 - squashed.width / 2), int(bottom - squashed.height)))
         cells.append(cell)
-    return _strip(cells)
+    return c.strip(cells)
 
 
 TEXTS = [

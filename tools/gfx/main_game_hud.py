@@ -127,15 +127,6 @@ def _soft_shadow(image, radius, alpha, offset=(0, 2)):
     return out
 
 
-def _strip(cells):
-    strip = Image.new("RGBA", (sum(cell.width for cell in cells), cells[0].height), (0, 0, 0, 0))
-    x = 0
-    for cell in cells:
-        strip.alpha_composite(cell, (x, 0))
-        x += cell.width
-    return strip
-
-
 def _chevrons(ctx, x, y, count, size, colour, alpha=1.0):
     """A run of '>' marks like the pitch-side boards of the loading screen."""
     ctx.set_source_rgba(*c.rgb01(colour, alpha))
@@ -806,7 +797,7 @@ def kick_anim():
         out.alpha_composite(halo)
         out.alpha_composite(cell)
         cells.append(out)
-    return _strip(cells)
+    return c.strip(cells)
 
 
 # --- the table mask --------------------------------------------------------------------
@@ -840,7 +831,7 @@ def _button_cells(size, draw):
             grey.putalpha(cell.getchannel("A").point(lambda v: v * 170 // 255))
             cell = grey
         cells.append(cell)
-    return _strip(cells)
+    return c.strip(cells)
 
 
 def _disc(ctx, size, state, colour, rim=c.GOLD):

@@ -4,9 +4,7 @@ One string per line, plain ASCII, LF line ends; the game picks lines by number f
 Edit the lines here and rerun, so the table and its source never drift apart.
 """
 
-import os
-
-REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from text_table import write_text_table
 
 LINES = [
     "PAUSED - click to continue",  # 1: shown while the game window is inactive
@@ -14,13 +12,7 @@ LINES = [
 
 
 def main():
-    path = os.path.join(REPO, "content", "txt", "gameTexts.txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join(line + "\n" for line in LINES)
-    text.encode("ascii")  # the game reads the table as single bytes: keep it plain
-    with open(path, "w", encoding="ascii", newline="\n") as out:
-        out.write(text)
-    print("txt:", os.path.relpath(path, REPO))
+    write_text_table("gameTexts.txt", LINES)
 
 
 if __name__ == "__main__":

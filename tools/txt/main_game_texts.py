@@ -5,9 +5,7 @@ Short lines: the labels sit on small boards (cards left, score, time), the resto
 wrap in 120 px on the empty deck.
 """
 
-import os
-
-REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from text_table import write_text_table
 
 LINES = [
     "PASS x",  # 1: the pass gauge, followed by the combo number
@@ -28,13 +26,7 @@ LINES = [
 
 
 def main():
-    path = os.path.join(REPO, "content", "txt", "mainGame.txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join(line + "\n" for line in LINES)
-    text.encode("ascii")  # the game reads the table as single bytes: keep it plain
-    with open(path, "w", encoding="ascii", newline="\n") as out:
-        out.write(text)
-    print("txt:", os.path.relpath(path, REPO))
+    write_text_table("mainGame.txt", LINES)
 
 
 if __name__ == "__main__":
