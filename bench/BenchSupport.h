@@ -1,6 +1,7 @@
 #pragma once
 // What the frame benchmarks share: the median of their samples, the
-// --screenshot option, and a headless 1024x768 window over the content tree.
+// --screenshot option, a manual 60 Hz frame clock, and a headless 1024x768
+// window over the content tree.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,10 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
 
 namespace bench {
+
+constexpr double FRAME_60HZ_MS = 1000.0 / 60.0;
+
+// Moves the manual clock on by one 60 Hz frame, so that timed effects run as
+// in the game however long a measured frame takes.
+inline void nextFrame() {
+    static int frameNumber = 0;
+    frameNumber++;
+    svc::setManualTime(100000 + frameNumber * 1000 / 60);
+}
 
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int WARM_UP_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 300;
-constexpr double FRAME_60HZ_MS = 1000.0 / 60.0;
 
 // Smooth colour waves with some grain, like a photo background.
 svc::TPixmap photoLikePixmap(int w, int h) {
@@ -145,7 +144,7 @@ int main() {
     std::printf("renderer: %s\n", svc::rendererName().c_str());
     std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
-    std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
+    std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);
     svc::shutdownPlatform();
     return 0;

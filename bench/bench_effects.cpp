@@ -26,16 +26,8 @@ namespace {
 
 constexpr int WARM_UP_FRAMES = 60;
 constexpr int MEASURED_FRAMES = 300;
-constexpr double FRAME_60HZ_MS = 1000.0 / 60.0;
 constexpr std::size_t PARTICLES = 2000;
 constexpr std::size_t CAPTIONS = 20;
-
-int frameNumber = 0;
-
-void nextFrame() {
-    frameNumber++;
-    svc::setManualTime(100000 + frameNumber * 1000 / 60);
-}
 
 // Tops the particle list up to its size with a mix of the kinds a busy
 // match shows: sparks, sparkles, falling embers and bursts.
@@ -97,7 +89,7 @@ void writeScreenshot(const svc::TImagePtr& background, const std::string& path) 
     TKonfetti::reset();
     // Some confetti already falling.
     for (int f = 0; f < 120; f++) {
-        nextFrame();
+        bench::nextFrame();
         TKonfetti::_updateAll();
     }
     createScoreBow(300, 560, 900, 60, nullptr, 150);
@@ -111,7 +103,7 @@ void writeScreenshot(const svc::TImagePtr& background, const std::string& path) 
     for (int i = 0; i < 12; i++) spawnRedFall(820, 640);
     // Catch the bows in flight, with the spin caption still turning.
     for (int f = 0; f < 24; f++) {
-        nextFrame();
+        bench::nextFrame();
         updateEmitters(nullptr);
         updateParticles(nullptr);
         updateCaptions(nullptr);
@@ -134,7 +126,7 @@ int main(int argc, char** argv) {
     std::string screenshot = bench::screenshotOption(argc, argv);
     if (!bench::openHeadless("bench_effects", BRODLIN_CONTENT_DIR)) return 1;
     svc::setClockMode(svc::ClockMode::Manual);
-    nextFrame();
+    bench::nextFrame();
     svc::seedRnd(2024);
     delta = 1.0f;
     loadParticleImages();
@@ -147,7 +139,7 @@ int main(int argc, char** argv) {
     resetEffects();
 
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        nextFrame();
+        bench::nextFrame();
         topUpParticles();
         topUpCaptions();
         updateFrame();
@@ -158,7 +150,7 @@ int main(int argc, char** argv) {
     std::vector<double> updates, submitted, finished;
     std::size_t liveParticles = 0, liveCaptions = 0;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
-        nextFrame();
+        bench::nextFrame();
         topUpParticles();
         topUpCaptions();
         liveParticles += particleList.size();
@@ -182,7 +174,7 @@ int main(int argc, char** argv) {
     std::printf("median update (effects logic only): %.3f ms\n", bench::median(updates));
     std::printf("median submit (update, draw, present): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
-    std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
+    std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);
     resetEffects();
     svc::shutdownPlatform();

@@ -36,17 +36,9 @@ namespace {
 constexpr int WARM_UP_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 300;
 constexpr int SLICE_FRAMES = 60;
-constexpr double FRAME_60HZ_MS = 1000.0 / 60.0;
 constexpr int TABLE_CARDS = 60;
 constexpr std::size_t PARTICLES = 300;
 constexpr std::size_t CAPTIONS = 4;
-
-int frameNumber = 0;
-
-void nextFrame() {
-    frameNumber++;
-    svc::setManualTime(100000 + frameNumber * 1000 / 60);
-}
 
 // A content level's table, deck and background with 60 cards in six
 // overlapping rows of ten instead of its own layout.
@@ -172,7 +164,7 @@ int main(int argc, char** argv) {
     std::string screenshot = bench::screenshotOption(argc, argv);
     if (!bench::openHeadless("bench_match", BRODLIN_CONTENT_DIR)) return 1;
     svc::setClockMode(svc::ClockMode::Manual);
-    nextFrame();
+    bench::nextFrame();
     svc::seedRnd(2024);
     delta = 1.0f;
     loadCardCatalogue();
@@ -198,7 +190,7 @@ int main(int argc, char** argv) {
     game.countedPaires = 5;
 
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        nextFrame();
+        bench::nextFrame();
         topUpEffects();
         updateParticles(nullptr);
         updateCaptions(nullptr);
@@ -208,7 +200,7 @@ int main(int argc, char** argv) {
     // frame, as a swap with a real display would.
     std::vector<double> submitted, finished;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
-        nextFrame();
+        bench::nextFrame();
         topUpEffects();
         updateParticles(nullptr);
         updateCaptions(nullptr);
@@ -238,7 +230,7 @@ int main(int argc, char** argv) {
                 captionList.size());
     std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
-    std::printf("ratio: %.3f\n", medianMs / FRAME_60HZ_MS);
+    std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);
     setMatchLink(nullptr);
     resetEffects();
