@@ -42,6 +42,7 @@ struct TDrawState {
 struct TQuadBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode sampling = SDL_ScaleModeLinear;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -150,25 +151,27 @@ SDL_BlendMode _effectiveBlend(bool opaqueSource) {
 }
 
 // Makes sure the batch draws with this texture and blend mode.
-TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource) {
+TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, SDL_ScaleMode sampling) {
     TQuadBatch& batch = gfx().batch;
     SDL_BlendMode blend = _effectiveBlend(opaqueSource);
-    if (batch.texture != texture || batch.blend != blend) {
+    if (batch.texture != texture || batch.blend != blend || batch.sampling != sampling) {
         detail::flushQuads();
         batch.texture = texture;
         batch.blend = blend;
+        batch.sampling = sampling;
     }
     return batch;
 }
 
 // Appends one quad (corners in order around the rectangle), cut to the
 // viewport when it reaches outside.
-void _pushQuad(SDL_Texture* texture, bool opaque, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4]) {
+void _pushQuad(SDL_Texture* texture, bool opaque, SDL_ScaleMode sampling, const SDL_FPoint (&corners)[4],
+               const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();
     if (!g_renderer || !texture) return;
     SDL_Color colour = _vertexColour();
     if (g.viewportWhole || _insideViewport(corners)) {
-        TQuadBatch& batch = _batchFor(texture, opaque);
+        TQuadBatch& batch = _batchFor(texture, opaque, sampling);
         int first = int(batch.vertices.size());
         for (int i = 0; i < 4; ++i) batch.vertices.push_back(SDL_Vertex{corners[i], colour, uv[i]});
         for (int offset : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + offset);
@@ -178,7 +181,7 @@ void _pushQuad(SDL_Texture* texture, bool opaque, const SDL_FPoint (&corners)[4]
     for (int i = 0; i < 4; ++i) polygon[i] = TClipVertex{corners[i].x, corners[i].y, uv[i].x, uv[i].y};
     int count = _clipToViewport(polygon, 4);
     if (count < 3) return;
-    TQuadBatch& batch = _batchFor(texture, opaque);
+    TQuadBatch& batch = _batchFor(texture, opaque, sampling);
     int first = int(batch.vertices.size());
     for (int i = 0; i < count; ++i) {
         const TClipVertex& p = polygon[i];
@@ -394,6 +397,19 @@ void uploadPixels(SDL_Texture* texture, const SDL_Rect& rect, const uint32_t* pi
     SDL_UpdateTexture(texture, &rect, pixels, pitch * 4);
 }
 
+// True when the quad, drawn unturned and unscaled, puts every texel of its
+// source exactly on one pixel of the target.
+bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0, float y0, float x1, float y1) {
+    const TDrawState& s = gfx().state;
+    if (s.cosA != 1 || s.sinA != 0 || s.scaleX != 1 || s.scaleY != 1) return false;
+    int texW = 0, texH = 0;
+    if (SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH) != 0) return false;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    return whole(left) && whole(top) && whole(source.u0 * texW) && whole(source.v0 * texH) &&
+           same((source.u1 - source.u0) * texW, x1 - x0) && same((source.v1 - source.v0) * texH, y1 - y0);
+}
+
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1) {
     const TDrawState& s = gfx().state;
     float px = x + s.originX, py = y + s.originY;
@@ -406,7 +422,8 @@ void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, 
     }
     const SDL_FPoint uv[4] = {
         {source.u0, source.v0}, {source.u1, source.v0}, {source.u1, source.v1}, {source.u0, source.v1}};
-    _pushQuad(source.texture, source.opaque, corners, uv);
+    bool nearest = !source.smooth || _texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1);
+    _pushQuad(source.texture, source.opaque, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, corners, uv);
 }
 
 bool maskedBlend() {
@@ -421,6 +438,13 @@ void flushQuads() {
         return;
     }
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    SDL_ScaleMode sampling = batch.sampling;
+    if (SDL_GetTextureScaleMode(batch.texture, &sampling) == 0 && sampling != batch.sampling) {
+        // The renderer changes sampling at once, not in its queue: what is
+        // queued with the texture must be drawn first.
+        SDL_RenderFlush(g_renderer);
+        SDL_SetTextureScaleMode(batch.texture, batch.sampling);
+    }
     SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
                        batch.indices.data(), int(batch.indices.size()));
     batch.vertices.clear();
@@ -663,7 +687,7 @@ void resetDrawState() {
 }
 
 void drawRect(float x, float y, float w, float h) {
-    detail::queueQuad(detail::TQuadSource{gfx().white.get(), 0, 0, 1, 1, true}, x, y, 0, 0, w, h);
+    detail::queueQuad(detail::TQuadSource{gfx().white.get(), 0, 0, 1, 1, true, false}, x, y, 0, 0, w, h);
 }
 
 void drawLine(float x1, float y1, float x2, float y2) {
@@ -688,7 +712,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
                                    {bx + ex - nx, by + ey - ny},
                                    {ax - ex - nx, ay - ey - ny}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    _pushQuad(gfx().white.get(), true, corners, uv);
+    _pushQuad(gfx().white.get(), true, SDL_ScaleModeNearest, corners, uv);
 }
 
 // ---- read-back ----

@@ -51,11 +51,14 @@ void uploadPixels(SDL_Texture* texture, const SDL_Rect& rect, const uint32_t* pi
 // (x, y) + origin. Texture coordinates are normalised. For blend 1 (masked)
 // the caller passes its alpha-thresholded texture. An opaque texture drawn
 // at full alpha skips blending (same pixels, much less work for a software
-// OpenGL).
+// OpenGL). A smooth texture is sampled bilinearly, except by a quad that
+// lays its texels onto whole pixels one to one: nearest sampling gives the
+// same pixels there and costs a software OpenGL much less.
 struct TQuadSource {
     SDL_Texture* texture;
     float u0, v0, u1, v1;
     bool opaque = false;
+    bool smooth = true;
 };
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1);
 // True while blend mode 1 (masked) is current.

@@ -194,6 +194,7 @@ bool _source(const TImagePtr& image, int frame, float sx, float sy, float sw, fl
     float cellY = float((index / page.cols) * _paddedH(impl) + BORDER);
     source.texture = _pageTexture(impl, page);
     source.opaque = impl.opaque;
+    source.smooth = impl.linear;
     source.u0 = (cellX + sx) / texW;
     source.v0 = (cellY + sy) / texH;
     source.u1 = (cellX + sx + sw) / texW;

@@ -220,4 +220,31 @@ TEST_F(ImageTest, SubImageRectDrawsAPartOfTheCell) {
     EXPECT_EQ(screenPixel(90, 100) & 0xFFFFFF, 0u);
 }
 
+// A smooth image is still smoothed where it is moved by half a pixel, and
+// copied texel for texel where its texels meet whole pixels; the change of
+// sampling between the two never reaches a draw already queued.
+TEST_F(ImageTest, SmoothImageIsCopiedExactlyOnWholePixelsAndSmoothedBetween) {
+    svc::TPixmap checker(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) checker.at(x, y) = (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000;
+    }
+    svc::TImagePtr image = svc::loadImage(checker, svc::IMAGE_FILTERED);
+    svc::drawImage(image, 100.5f, 100);
+    svc::drawImage(image, 200, 100);
+    svc::drawImage(image, 300.5f, 100);
+    svc::drawImage(image, 400, 100);
+
+    for (int left : {200, 400}) {
+        svc::TPixmap exact = svc::grabPixmap(left, 100, 8, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(exact.at(x, y) | 0xFF000000u, checker.at(x, y)) << left << ": " << x << "," << y;
+        }
+    }
+    for (int left : {100, 300}) {
+        uint32_t between = screenPixel(left + 3, 103);
+        EXPECT_NEAR(red(between), 128, 20) << "drawn at " << left << ".5";
+    }
+}
+
 }  // namespace
