@@ -49,8 +49,9 @@ svc::TImagePtr loadFaceImage(const TRCMFile& file, int k, bool singleAllowed) {
 }
 
 // Reads a card data file; every entry goes to the list that `place` picks.
+// Returns the face images.
 template <typename Place>
-void readCardFile(std::string_view path, bool singleAllowed, Place place) {
+std::vector<svc::TImagePtr> readCardFile(std::string_view path, bool singleAllowed, Place place) {
     TRCMFile file = openRCMFile(path);
     std::vector<svc::TImagePtr> images;
     int imageCount = readInt(file, "cards::imgs");
@@ -68,6 +69,7 @@ void readCardFile(std::string_view path, bool singleAllowed, Place place) {
         data->seqN = rankValue(data->nazwa);
         place(data);
     }
+    return images;
 }
 
 template <typename List>
@@ -97,9 +99,15 @@ int loadCardCatalogue() {
     for (int i = 1; i <= 4; ++i) bonusIcons[std::size_t(i)] = loadCentred(icons[i - 1]);
     cardList.clear();
     specialCardList.clear();
-    readCardFile("data/cards.dat", true, [](const TCardDataPtr& data) {
+    std::vector<svc::TImagePtr> images = readCardFile("data/cards.dat", true, [](const TCardDataPtr& data) {
         (data->id < SPECIAL_ID_FROM ? cardList : specialCardList).push_back(data);
     });
+    // A table card is its back's shadow, then its face or back, then maybe
+    // an icon: from one texture they go to the renderer together.
+    images.insert(images.end(), cardBacks.begin(), cardBacks.end());
+    images.insert(images.end(), bonusIcons.begin() + 1, bonusIcons.end());
+    images.push_back(cardMask);
+    svc::shareTexture(images);
     return 0;
 }
 

@@ -256,5 +256,11 @@ int loadCaptionImages() {
     // The four special-match slots share one picture.
     svc::TImagePtr special = svc::loadImage("gfx/captions/txt/special-match.png", CAPTION_IMAGE_FLAGS);
     for (int i = 4; i < 8; i++) captionTextImages[i] = special;
+    // A points caption draws a word, a plus and digits in a row.
+    std::vector<svc::TImagePtr> all(effectImages.begin(), effectImages.end());
+    all.insert(all.end(), digitImages.begin(), digitImages.end());
+    all.insert(all.end(), captionTextImages.begin(), captionTextImages.begin() + 5);
+    all.push_back(plusImage);
+    svc::shareTexture(all);
     return 0;
 }

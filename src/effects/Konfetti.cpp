@@ -30,6 +30,7 @@ int TKonfetti::setup() {
         konfettiImages[i] = svc::loadImage(FILES[i], svc::IMAGE_FILTERED | svc::IMAGE_MIPMAPPED);
         svc::midHandleImage(konfettiImages[i]);
     }
+    svc::shareTexture(std::vector<svc::TImagePtr>(konfettiImages.begin(), konfettiImages.end()));
     return 0;
 }
 

@@ -186,6 +186,9 @@ int loadParticleImages(const std::string& dataFile) {
         svc::midHandleImage(image);
         particleImages[i] = image;
     }
+    // Particles of every kind are drawn mixed: one texture keeps them in
+    // one batch.
+    svc::shareTexture(particleImages);
     return 0;
 }
 

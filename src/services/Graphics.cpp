@@ -39,10 +39,14 @@ struct TDrawState {
 };
 
 // Quads waiting for one SDL_RenderGeometry call.
+// What a quad needs of its texture's sampling. A quad whose texels meet
+// whole pixels looks the same either way.
+enum class TSampling { Nearest, Smooth, Either };
+
 struct TQuadBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_ScaleMode sampling = SDL_ScaleModeLinear;
+    TSampling sampling = TSampling::Either;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -151,21 +155,24 @@ SDL_BlendMode _effectiveBlend(bool opaqueSource) {
 }
 
 // Makes sure the batch draws with this texture and blend mode.
-TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, SDL_ScaleMode sampling) {
+TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling sampling) {
     TQuadBatch& batch = gfx().batch;
     SDL_BlendMode blend = _effectiveBlend(opaqueSource);
-    if (batch.texture != texture || batch.blend != blend || batch.sampling != sampling) {
+    bool samplingFits = sampling == TSampling::Either || batch.sampling == TSampling::Either ||
+                        sampling == batch.sampling;
+    if (batch.texture != texture || batch.blend != blend || !samplingFits) {
         detail::flushQuads();
         batch.texture = texture;
         batch.blend = blend;
-        batch.sampling = sampling;
+        batch.sampling = TSampling::Either;
     }
+    if (sampling != TSampling::Either) batch.sampling = sampling;
     return batch;
 }
 
 // Appends one quad (corners in order around the rectangle), cut to the
 // viewport when it reaches outside.
-void _pushQuad(SDL_Texture* texture, bool opaque, SDL_ScaleMode sampling, const SDL_FPoint (&corners)[4],
+void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
                const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();
     if (!g_renderer || !texture) return;
@@ -422,8 +429,10 @@ void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, 
     }
     const SDL_FPoint uv[4] = {
         {source.u0, source.v0}, {source.u1, source.v0}, {source.u1, source.v1}, {source.u0, source.v1}};
-    bool nearest = !source.smooth || _texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1);
-    _pushQuad(source.texture, source.opaque, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, corners, uv);
+    TSampling sampling = !source.smooth ? TSampling::Nearest
+                         : _texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1) ? TSampling::Either
+                                                                                      : TSampling::Smooth;
+    _pushQuad(source.texture, source.opaque, sampling, corners, uv);
 }
 
 bool maskedBlend() {
@@ -438,12 +447,13 @@ void flushQuads() {
         return;
     }
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
-    SDL_ScaleMode sampling = batch.sampling;
-    if (SDL_GetTextureScaleMode(batch.texture, &sampling) == 0 && sampling != batch.sampling) {
+    SDL_ScaleMode wanted = batch.sampling == TSampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current = wanted;
+    if (SDL_GetTextureScaleMode(batch.texture, &current) == 0 && current != wanted) {
         // The renderer changes sampling at once, not in its queue: what is
         // queued with the texture must be drawn first.
         SDL_RenderFlush(g_renderer);
-        SDL_SetTextureScaleMode(batch.texture, batch.sampling);
+        SDL_SetTextureScaleMode(batch.texture, wanted);
     }
     SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
                        batch.indices.data(), int(batch.indices.size()));
@@ -712,7 +722,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
                                    {bx + ex - nx, by + ey - ny},
                                    {ax - ex - nx, ay - ey - ny}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    _pushQuad(gfx().white.get(), true, SDL_ScaleModeNearest, corners, uv);
+    _pushQuad(gfx().white.get(), true, TSampling::Nearest, corners, uv);
 }
 
 // ---- read-back ----

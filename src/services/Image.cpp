@@ -12,6 +12,10 @@
 
 namespace svc {
 
+TImage::Impl::~Impl() {
+    if (shared) std::erase(shared->members, this);
+}
+
 TImage::TImage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 TImage::~TImage() = default;
 int TImage::width() const {
@@ -108,6 +112,12 @@ int _paddedW(const TImage::Impl& impl) {
 int _paddedH(const TImage::Impl& impl) {
     return impl.cellH + 2 * BORDER;
 }
+int _pageW(const TImage::Impl& impl, const TPage& page) {
+    return page.cols * _paddedW(impl);
+}
+int _pageH(const TImage::Impl& impl, const TPage& page) {
+    return page.rows * _paddedH(impl);
+}
 
 // The page's pixels, every cell with its border.
 std::vector<uint32_t> _pagePixels(const TImage::Impl& impl, const TPage& page) {
@@ -122,7 +132,7 @@ std::vector<uint32_t> _pagePixels(const TImage::Impl& impl, const TPage& page) {
 }
 
 bool _makePage(const TImage::Impl& impl, TPage& page) {
-    int w = page.cols * _paddedW(impl), h = page.rows * _paddedH(impl);
+    int w = _pageW(impl, page), h = _pageH(impl, page);
     if (!page.texture.create(w, h, impl.linear)) return false;
     std::vector<uint32_t> pixels = _pagePixels(impl, page);
     SDL_Rect all{0, 0, w, h};
@@ -130,14 +140,12 @@ bool _makePage(const TImage::Impl& impl, TPage& page) {
     return true;
 }
 
-// Lays the cells out on pages and makes their textures, once per renderer
-// generation. False without a renderer or when a cell is larger than the
-// largest texture.
-bool _ensurePages(TImage::Impl& impl) {
-    unsigned generation = detail::rendererGeneration();
-    if (impl.pagesGeneration == generation) return !impl.pages.empty();
+// Lays the cells out on pages for the current renderer, without textures.
+// False without a renderer or when a cell is larger than the largest
+// texture.
+bool _layoutPages(TImage::Impl& impl) {
     impl.pages.clear();
-    impl.pagesGeneration = generation;
+    impl.pagesGeneration = detail::rendererGeneration();
     if (!detail::renderer()) return false;
     int pw = _paddedW(impl), ph = _paddedH(impl);
     int maxCols = detail::maxTextureWidth() / pw, maxRows = detail::maxTextureHeight() / ph;
@@ -159,17 +167,77 @@ bool _ensurePages(TImage::Impl& impl) {
             page.cols = maxCols;
             page.rows = (page.cellCount + page.cols - 1) / page.cols;
         }
-        if (!_makePage(impl, page)) {
-            impl.pages.clear();
-            return false;
-        }
     }
     return true;
+}
+
+// The shared texture's pixels: every member's page at its place.
+std::vector<uint32_t> _sharedPixels(TSharedTexture& shared) {
+    std::vector<uint32_t> buffer(std::size_t(shared.width) * shared.height, 0);
+    for (TImage::Impl* member : shared.members) {
+        if (member->pagesGeneration != detail::rendererGeneration()) _layoutPages(*member);
+        if (member->pages.size() != 1) continue;
+        const TPage& page = member->pages[0];
+        int w = std::min(_pageW(*member, page), shared.width - member->sharedX);
+        int h = std::min(_pageH(*member, page), shared.height - member->sharedY);
+        std::vector<uint32_t> pixels = _pagePixels(*member, page);
+        for (int row = 0; row < h; ++row) {
+            auto from = pixels.begin() + std::ptrdiff_t(row) * _pageW(*member, page);
+            std::copy(from, from + w,
+                      buffer.begin() + std::ptrdiff_t(member->sharedY + row) * shared.width + member->sharedX);
+        }
+    }
+    return buffer;
+}
+
+// Makes the shared texture, once per renderer generation.
+bool _ensureShared(TSharedTexture& shared) {
+    unsigned generation = detail::rendererGeneration();
+    if (shared.generation == generation) return shared.texture.get() != nullptr;
+    shared.generation = generation;
+    shared.masked.reset();
+    bool linear = std::any_of(shared.members.begin(), shared.members.end(),
+                              [](const TImage::Impl* member) { return member->linear; });
+    if (!shared.texture.create(shared.width, shared.height, linear)) return false;
+    std::vector<uint32_t> pixels = _sharedPixels(shared);
+    detail::uploadPixels(shared.texture.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
+                         shared.width);
+    return true;
+}
+
+// Lays the cells out and makes the textures (the image's own, or the one it
+// shares), once per renderer generation.
+bool _ensurePages(TImage::Impl& impl) {
+    if (impl.pagesGeneration != detail::rendererGeneration()) {
+        if (!_layoutPages(impl)) return false;
+        if (!impl.shared) {
+            for (TPage& page : impl.pages) {
+                if (!_makePage(impl, page)) {
+                    impl.pages.clear();
+                    return false;
+                }
+            }
+        }
+    }
+    if (impl.shared) return _ensureShared(*impl.shared);
+    return !impl.pages.empty();
 }
 
 // The texture for the current blend mode: blend 1 draws an alpha-thresholded
 // copy, made the first time it is needed.
 SDL_Texture* _pageTexture(const TImage::Impl& impl, TPage& page) {
+    if (impl.shared) {
+        TSharedTexture& shared = *impl.shared;
+        if (!detail::maskedBlend()) return shared.texture.get();
+        if (!shared.masked.get()) {
+            if (!shared.masked.create(shared.width, shared.height, impl.linear)) return nullptr;
+            std::vector<uint32_t> pixels = _sharedPixels(shared);
+            _thresholdAlpha(pixels);
+            detail::uploadPixels(shared.masked.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
+                                 shared.width);
+        }
+        return shared.masked.get();
+    }
     if (!detail::maskedBlend()) return page.texture.get();
     if (!page.masked.get()) {
         int w = page.cols * _paddedW(impl), h = page.rows * _paddedH(impl);
@@ -189,9 +257,10 @@ bool _source(const TImagePtr& image, int frame, float sx, float sy, float sw, fl
     if (!_ensurePages(impl)) return false;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
     int index = frame - page.firstCell;
-    float texW = float(page.cols * _paddedW(impl)), texH = float(page.rows * _paddedH(impl));
-    float cellX = float((index % page.cols) * _paddedW(impl) + BORDER);
-    float cellY = float((index / page.cols) * _paddedH(impl) + BORDER);
+    float texW = float(impl.shared ? impl.shared->width : _pageW(impl, page));
+    float texH = float(impl.shared ? impl.shared->height : _pageH(impl, page));
+    float cellX = float((index % page.cols) * _paddedW(impl) + BORDER + (impl.shared ? impl.sharedX : 0));
+    float cellY = float((index / page.cols) * _paddedH(impl) + BORDER + (impl.shared ? impl.sharedY : 0));
     source.texture = _pageTexture(impl, page);
     source.opaque = impl.opaque;
     source.smooth = impl.linear;
@@ -329,8 +398,81 @@ void unlockImage(const TImagePtr& image, int frame) {
     std::vector<uint32_t> bordered(std::size_t(pw) * ph);
     _writeBordered(bordered, pw, 0, 0, impl.cells[frame]);
     SDL_Rect region{(index % page.cols) * pw, (index / page.cols) * ph, pw, ph};
+    if (impl.shared) {
+        TSharedTexture& shared = *impl.shared;
+        if (shared.generation != detail::rendererGeneration()) return;  // made from the cells when drawn
+        region.x += impl.sharedX;
+        region.y += impl.sharedY;
+        detail::uploadPixels(shared.texture.get(), region, bordered.data(), pw);
+        shared.masked.reset();  // made again from the new pixels when needed
+        return;
+    }
     detail::uploadPixels(page.texture.get(), region, bordered.data(), pw);
     page.masked.reset();  // made again from the new pixels when needed
+}
+
+namespace {
+
+constexpr int SHARED_TEXTURE_LIMIT = 2048;  // a side every OpenGL offers
+
+// Rows of pages, tallest first, left to right; sets each placed member's
+// corner and returns the members that fit.
+std::vector<TImage::Impl*> _shelfPack(std::vector<TImage::Impl*> members, int limitW, int limitH, int& width,
+                                      int& height) {
+    std::stable_sort(members.begin(), members.end(), [](const TImage::Impl* a, const TImage::Impl* b) {
+        return _pageH(*a, a->pages[0]) > _pageH(*b, b->pages[0]);
+    });
+    std::vector<TImage::Impl*> placed;
+    int x = 0, y = 0, shelfH = 0;
+    width = height = 0;
+    for (TImage::Impl* member : members) {
+        int w = _pageW(*member, member->pages[0]), h = _pageH(*member, member->pages[0]);
+        if (w > limitW) continue;
+        if (x + w > limitW) {
+            y += shelfH;
+            x = shelfH = 0;
+        }
+        if (y + h > limitH) continue;
+        member->sharedX = x;
+        member->sharedY = y;
+        x += w;
+        shelfH = std::max(shelfH, h);
+        width = std::max(width, x);
+        height = std::max(height, y + h);
+        placed.push_back(member);
+    }
+    return placed;
+}
+
+}  // namespace
+
+int shareTexture(const std::vector<TImagePtr>& images) {
+    if (!detail::renderer()) return 0;
+    std::vector<TImage::Impl*> candidates;
+    for (const TImagePtr& image : images) {
+        if (!image) continue;
+        TImage::Impl& impl = image->impl();
+        if (std::find(candidates.begin(), candidates.end(), &impl) != candidates.end()) continue;
+        if (!_ensurePages(impl) || impl.pages.size() != 1) continue;
+        candidates.push_back(&impl);
+    }
+    int width = 0, height = 0;
+    std::vector<TImage::Impl*> placed =
+        _shelfPack(candidates, std::min(SHARED_TEXTURE_LIMIT, detail::maxTextureWidth()),
+                   std::min(SHARED_TEXTURE_LIMIT, detail::maxTextureHeight()), width, height);
+    if (placed.size() < 2) return 0;
+    auto shared = std::make_shared<TSharedTexture>();
+    shared->width = width;
+    shared->height = height;
+    for (TImage::Impl* member : placed) {
+        if (member->shared) std::erase(member->shared->members, member);
+        member->shared = shared;
+        member->pages[0].texture.reset();
+        member->pages[0].masked.reset();
+        shared->members.push_back(member);
+    }
+    if (!_ensureShared(*shared)) debugLog("Couldn't make a shared texture");
+    return int(placed.size());
 }
 
 }  // namespace svc

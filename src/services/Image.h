@@ -5,6 +5,7 @@
 // is the "Null" image and draws nothing.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Pixmap.h"
 
@@ -58,6 +59,14 @@ void drawImage(const TImagePtr& image, float x, float y, int frame = 0);
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame = 0);
 void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy,
                       float sw, float sh, float hx = 0, float hy = 0, int frame = 0);
+
+// Puts the images on one texture, so that drawing them one after another
+// (particles of several kinds, a card's shadow and its face) reaches the
+// renderer as one batch. An image with more cells than one texture page
+// holds, or one that no longer fits, keeps its own texture; an image
+// already sharing one moves to the new texture. Returns how many images
+// now share it.
+int shareTexture(const std::vector<TImagePtr>& images);
 
 // Pixel access to one cell. The pixmap stays valid until unlockImage, which
 // uploads the changed pixels.

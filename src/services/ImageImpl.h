@@ -1,5 +1,6 @@
 #pragma once
 // The inside of TImage, shared by the image drawing and the collision layers.
+#include <memory>
 #include <vector>
 
 #include "GraphicsInternal.h"
@@ -7,7 +8,10 @@
 
 namespace svc {
 
+struct TSharedTexture;
+
 struct TImage::Impl {
+    ~Impl();
     int cellW = 0, cellH = 0;
     int flags = 0;
     bool linear = false;
@@ -28,6 +32,21 @@ struct TImage::Impl {
     std::vector<TPage> pages;
     unsigned pagesGeneration = 0;  // renderer generation the pages were made for
     int cellsPerPage = 1;
+
+    // Set by shareTexture: the image's only page lies in a texture shared
+    // with other images, its top-left corner at (sharedX, sharedY), and the
+    // page's own textures stay empty.
+    std::shared_ptr<TSharedTexture> shared;
+    int sharedX = 0, sharedY = 0;
+};
+
+// One texture holding the pages of several images.
+struct TSharedTexture {
+    std::vector<TImage::Impl*> members;  // a member leaves when it is destroyed
+    detail::TTexture texture;
+    detail::TTexture masked;  // alpha-thresholded copy for blend mode 1
+    int width = 0, height = 0;
+    unsigned generation = 0;  // renderer generation the texture was made for
 };
 
 }  // namespace svc

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "HeadlessGraphics.h"
 
 namespace {
@@ -245,6 +248,110 @@ TEST_F(ImageTest, SmoothImageIsCopiedExactlyOnWholePixelsAndSmoothedBetween) {
         uint32_t between = screenPixel(left + 3, 103);
         EXPECT_NEAR(red(between), 128, 20) << "drawn at " << left << ".5";
     }
+}
+
+// Three images of distinct colours with hard edges: a two-cell strip, a
+// smooth single image with soft alpha and a small plain one.
+struct TSharingSet {
+    svc::TImagePtr strip, soft, plain;
+    std::vector<svc::TImagePtr> all() const { return {strip, soft, plain}; }
+};
+
+TSharingSet makeSharingSet() {
+    svc::TPixmap strip(12, 6, 0xFFFF0000);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 6; x < 12; ++x) strip.at(x, y) = 0xFF00FF00;
+    }
+    std::string path = ::testing::TempDir() + "sharing_strip.png";
+    EXPECT_TRUE(svc::savePixmapPng(strip, path));
+    svc::TPixmap soft(10, 10, 0xFF0000FF);
+    for (int x = 0; x < 10; ++x) soft.at(x, 0) = 0x400000FF;
+    soft.at(5, 5) = 0x70FFFF00;  // below the masked-blend threshold
+    return {svc::loadAnimImage(path, 6, 6, 0, 2, svc::IMAGE_FILTERED), svc::loadImage(soft, svc::IMAGE_FILTERED),
+            svc::loadImage(svc::TPixmap(3, 3, 0xFFFFFFFF), 0)};
+}
+
+// Every way of drawing used by the game: plain, both cells, turned and
+// scaled (smooth sampling must not pick up a neighbour on the texture), a
+// part of a cell, and the masked blend.
+svc::TPixmap drawSharingScene(const TSharingSet& set) {
+    svc::resetDrawState();
+    svc::setClearColour(40, 40, 40);
+    svc::clearScreen();
+    svc::drawImage(set.strip, 10, 10, 0);
+    svc::drawImage(set.strip, 30, 10, 1);
+    svc::drawImage(set.soft, 50, 10);
+    svc::drawImage(set.plain, 70, 10);
+    svc::setRotation(30);
+    svc::setScale(3, 3);
+    svc::drawImage(set.strip, 40, 40, 1);
+    svc::drawImage(set.soft, 90, 40);
+    svc::drawImage(set.plain, 140, 40);
+    svc::resetDrawState();
+    svc::drawSubImageRect(set.soft, 10, 80, 8, 8, 1, 1, 4, 4);
+    svc::setBlend(svc::BLEND_MASK);
+    svc::drawImage(set.soft, 30, 80);
+    svc::resetDrawState();
+    return svc::grabPixmap(0, 0, 180, 100);
+}
+
+TEST_F(ImageTest, SharedTextureDrawsTheSamePixelsAsOwnTextures) {
+    TSharingSet set = makeSharingSet();
+    svc::TPixmap own = drawSharingScene(set);
+    ASSERT_EQ(svc::shareTexture(set.all()), 3);
+    svc::TPixmap shared = drawSharingScene(set);
+    int differing = 0;
+    for (std::size_t i = 0; i < own.pixels.size(); ++i) differing += own.pixels[i] != shared.pixels[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(own.at(11, 11), own.at(31, 11)) << "the scene shows both cells";
+}
+
+TEST_F(ImageTest, SharingNeedsTwoImagesThatFitOnOnePage) {
+    TSharingSet set = makeSharingSet();
+    EXPECT_EQ(svc::shareTexture({set.plain}), 0);
+    EXPECT_EQ(svc::shareTexture({set.plain, set.plain, nullptr}), 0) << "the same image counts once";
+    svc::TImagePtr tooWide = svc::loadImage(svc::TPixmap(3000, 2, 0xFFFFFFFF), 0);
+    EXPECT_EQ(svc::shareTexture({set.plain, set.soft, tooWide}), 2);
+    svc::drawImage(tooWide, 0, 200);  // still drawn from its own texture
+    expectColour(screenPixel(1000, 200), 255, 255, 255, 0);
+}
+
+TEST_F(ImageTest, UnlockingASharedImageChangesOnlyItsOwnPixels) {
+    TSharingSet set = makeSharingSet();
+    ASSERT_EQ(svc::shareTexture(set.all()), 3);
+    svc::TPixmap* pixels = svc::lockImage(set.plain);
+    ASSERT_NE(pixels, nullptr);
+    svc::clearPixels(*pixels, 0xFFFF00FF);
+    svc::unlockImage(set.plain);
+    svc::drawImage(set.plain, 10, 10);
+    svc::drawImage(set.strip, 20, 10, 1);
+    svc::setBlend(svc::BLEND_MASK);  // the masked copy is made again as well
+    svc::drawImage(set.plain, 40, 10);
+    expectColour(screenPixel(11, 11), 255, 0, 255, 0);
+    expectColour(screenPixel(23, 13), 0, 255, 0, 0);
+    expectColour(screenPixel(41, 11), 255, 0, 255, 0);
+}
+
+TEST_F(ImageTest, SharedImagesOutliveAFreedMemberAndANewRenderer) {
+    TSharingSet set = makeSharingSet();
+    ASSERT_EQ(svc::shareTexture(set.all()), 3);
+    set.soft.reset();
+    ASSERT_TRUE(svc::openGraphics(800, 600, 0));
+    ASSERT_TRUE(svc::openGraphics(1024, 768, 0));
+    svc::clearScreen();
+    svc::drawImage(set.strip, 10, 10, 1);
+    svc::drawImage(set.plain, 30, 10);
+    expectColour(screenPixel(13, 13), 0, 255, 0, 0);
+    expectColour(screenPixel(31, 11), 255, 255, 255, 0);
+    // Sharing again moves the images to a new texture.
+    svc::TImagePtr other = svc::loadImage(svc::TPixmap(2, 2, 0xFF00FFFF), 0);
+    EXPECT_EQ(svc::shareTexture({set.plain, other}), 2);
+    svc::drawImage(set.strip, 50, 10, 0);
+    svc::drawImage(set.plain, 70, 10);
+    svc::drawImage(other, 90, 10);
+    expectColour(screenPixel(53, 13), 255, 0, 0, 0);
+    expectColour(screenPixel(71, 11), 255, 255, 255, 0);
+    expectColour(screenPixel(90, 10), 0, 255, 255, 0);
 }
 
 }  // namespace
