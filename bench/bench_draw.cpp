@@ -122,6 +122,10 @@ int main() {
     scene.background = loadBackground();
     for (uint32_t face : {0xF0F0E8u, 0xE8D0D0u, 0xD0E0F0u, 0xF0E8C0u}) scene.cards.push_back(makeCard(face));
     scene.spark = makeSpark();
+    // As the game keeps its card images: on one texture.
+    std::vector<svc::TImagePtr> shared = scene.cards;
+    shared.push_back(scene.spark);
+    svc::shareTexture(shared);
 
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) drawFrame(scene, frame);
     // OpenGL may finish a frame long after presentFrame returns (a software
