@@ -210,6 +210,10 @@ bool _ensureShared(TSharedTexture& shared) {
 bool _ensurePages(TImage::Impl& impl) {
     if (impl.pagesGeneration != detail::rendererGeneration()) {
         if (!_layoutPages(impl)) return false;
+        if (impl.shared && impl.pages.size() != 1) {  // a smaller texture limit: no longer one page
+            std::erase(impl.shared->members, &impl);
+            impl.shared.reset();
+        }
         if (!impl.shared) {
             for (TPage& page : impl.pages) {
                 if (!_makePage(impl, page)) {
