@@ -38,11 +38,11 @@ struct TDrawState {
     SDL_Rect viewport{0, 0, VIRTUAL_WIDTH, VIRTUAL_HEIGHT};
 };
 
-// Quads waiting for one SDL_RenderGeometry call.
 // What a quad needs of its texture's sampling. A quad whose texels meet
 // whole pixels looks the same either way.
 enum class TSampling { Nearest, Smooth, Either };
 
+// Quads waiting for one SDL_RenderGeometry call.
 struct TQuadBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -154,7 +154,8 @@ SDL_BlendMode _effectiveBlend(bool opaqueSource) {
     return opaqueSource && replaces ? SDL_BLENDMODE_NONE : _sdlBlend(s.blend);
 }
 
-// Makes sure the batch draws with this texture and blend mode.
+// Makes sure the batch draws with this texture and blend mode, and with a
+// sampling the quad can use.
 TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling sampling) {
     TQuadBatch& batch = gfx().batch;
     SDL_BlendMode blend = _effectiveBlend(opaqueSource);
