@@ -227,30 +227,30 @@ bool _ensurePages(TImage::Impl& impl) {
     return !impl.pages.empty();
 }
 
-// The texture for the current blend mode: blend 1 draws an alpha-thresholded
-// copy, made the first time it is needed.
+// The alpha-thresholded copy of a texture's pixels that blend 1 draws, made
+// the first time it is needed.
+template <typename MakePixels>
+SDL_Texture* _maskedCopy(detail::TTexture& masked, int w, int h, bool linear, MakePixels makePixels) {
+    if (!masked.get()) {
+        if (!masked.create(w, h, linear)) return nullptr;
+        std::vector<uint32_t> pixels = makePixels();
+        _thresholdAlpha(pixels);
+        detail::uploadPixels(masked.get(), SDL_Rect{0, 0, w, h}, pixels.data(), w);
+    }
+    return masked.get();
+}
+
+// The texture for the current blend mode.
 SDL_Texture* _pageTexture(const TImage::Impl& impl, TPage& page) {
     if (impl.shared) {
         TSharedTexture& shared = *impl.shared;
         if (!detail::maskedBlend()) return shared.texture.get();
-        if (!shared.masked.get()) {
-            if (!shared.masked.create(shared.width, shared.height, impl.linear)) return nullptr;
-            std::vector<uint32_t> pixels = _sharedPixels(shared);
-            _thresholdAlpha(pixels);
-            detail::uploadPixels(shared.masked.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
-                                 shared.width);
-        }
-        return shared.masked.get();
+        return _maskedCopy(shared.masked, shared.width, shared.height, impl.linear,
+                           [&] { return _sharedPixels(shared); });
     }
     if (!detail::maskedBlend()) return page.texture.get();
-    if (!page.masked.get()) {
-        int w = page.cols * _paddedW(impl), h = page.rows * _paddedH(impl);
-        if (!page.masked.create(w, h, impl.linear)) return nullptr;
-        std::vector<uint32_t> pixels = _pagePixels(impl, page);
-        _thresholdAlpha(pixels);
-        detail::uploadPixels(page.masked.get(), SDL_Rect{0, 0, w, h}, pixels.data(), w);
-    }
-    return page.masked.get();
+    return _maskedCopy(page.masked, _pageW(impl, page), _pageH(impl, page), impl.linear,
+                       [&] { return _pagePixels(impl, page); });
 }
 
 // Texture and texture coordinates of the part (sx, sy, sw, sh) of a cell.
