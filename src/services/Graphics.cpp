@@ -306,7 +306,22 @@ void _enterWindow(int width, int height) {
     SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-// The window's drawable size and the rectangle the virtual screen fills in it.
+// The window's size in drawable pixels. The renderer's output size is no
+// use here: while the virtual screen's texture is bound, SDL reports the
+// texture's size instead of the window's.
+void _windowPixelSize(int& w, int& h) {
+    TGraphics& g = gfx();
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(g.window, &w, &h);
+#else
+    if (SDL_GetWindowFlags(g.window) & SDL_WINDOW_OPENGL)
+        SDL_GL_GetDrawableSize(g.window, &w, &h);
+    else
+        SDL_GetWindowSize(g.window, &w, &h);
+#endif
+}
+
+// The rectangle the virtual screen fills in a window of this drawable size.
 SDL_Rect _letterbox(int outputW, int outputH) {
     const TGraphics& g = gfx();
     float scale = std::min(outputW / g.virtualW, outputH / g.virtualH);
@@ -469,7 +484,7 @@ void windowToVirtual(float wx, float wy, float& vx, float& vy) {
     if (!g.window || !g_renderer) return;
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(g.window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH);
+    _windowPixelSize(outputW, outputH);
     if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
     // Event coordinates are in window units; the letterbox is in drawable
     // pixels (they differ on high-density displays).
@@ -512,6 +527,13 @@ bool openGraphics(int width, int height, int depth, int hz) {
     SDL_ShowWindow(g.window);
     if (depth != 0) SDL_WarpMouseInWindow(g.window, width / 2, height / 2);
     return true;
+}
+
+void resizeWindow(int width, int height) {
+    TGraphics& g = gfx();
+    if (!g.window || width <= 0 || height <= 0) return;
+    if (SDL_GetWindowFlags(g.window) & SDL_WINDOW_FULLSCREEN) return;
+    _enterWindow(width, height);
 }
 
 void closeGraphics() {

@@ -17,6 +17,9 @@ constexpr int VIRTUAL_HEIGHT = 768;
 // current mode (textures survive).
 bool openGraphics(int width, int height, int depth, int hz = 60);
 void closeGraphics();
+// Gives an open window (not full screen) a new size in pixels and centres it;
+// the virtual screen is letterboxed into it.
+void resizeWindow(int width, int height);
 bool graphicsOpen();
 int graphicsWidth();   // the real mode
 int graphicsHeight();

@@ -112,11 +112,12 @@ bool TLineParser::parse() {
 
     TScriptEvent event;
     const int maxInt = INT32_MAX;
-    if (verb_ == "move" || verb_ == "click") {
-        event.kind = TScriptEvent::Move;
+    if (verb_ == "move" || verb_ == "click" || verb_ == "window-move" || verb_ == "window-click") {
+        bool inWindow = verb_.starts_with("window-");
+        event.kind = inWindow ? TScriptEvent::WindowMove : TScriptEvent::Move;
         if (!number("x", event.x) || !number("y", event.y) || !noMore()) return false;
         add(frame, event);
-        if (verb_ == "click") {
+        if (verb_.ends_with("click")) {
             add(frame, {TScriptEvent::Press, 0, 0, 1, {}});
             add(frame + 1, {TScriptEvent::Release, 0, 0, 1, {}});
         }

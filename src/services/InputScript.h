@@ -2,6 +2,8 @@
 // Timed input for scripted runs (--script FILE): one event a line, keyed by
 // the number of the presented frame, counted from 1 over the whole run.
 //   F move X Y | F press B | F release B | F click X Y | F wheel N
+//   F window-move X Y | F window-click X Y  (window pixels, mapped as the
+//   real pointer is: through the letterbox onto the virtual screen)
 //   F keydown K | F keyup K | F key K | F type TEXT
 //   F screenshot PATH | F close
 // Blank lines and lines starting with "#" are skipped.
@@ -14,9 +16,9 @@
 namespace svc {
 
 struct TScriptEvent {
-    enum Kind { Move, Press, Release, Wheel, KeyDown, KeyUp, Type, Screenshot, Close };
+    enum Kind { Move, WindowMove, Press, Release, Wheel, KeyDown, KeyUp, Type, Screenshot, Close };
     Kind kind = Move;
-    float x = 0, y = 0;  // Move
+    float x = 0, y = 0;  // Move (virtual pixels), WindowMove (window pixels)
     int value = 0;       // button, key or wheel notches
     std::string text;    // Type text, Screenshot path
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "services/Graphics.h"
+#include "services/GraphicsInternal.h"
 #include "services/Input.h"
 #include "services/Log.h"
 #include "services/Platform.h"
@@ -26,6 +27,12 @@ void apply(const TScriptEvent& event) {
     TInputState& in = input();
     switch (event.kind) {
         case TScriptEvent::Move: in.mouseMoved(event.x, event.y); break;
+        case TScriptEvent::WindowMove: {
+            float vx = 0, vy = 0;
+            detail::windowToVirtual(event.x, event.y, vx, vy);
+            in.mouseMoved(vx, vy);
+            break;
+        }
         case TScriptEvent::Press: in.buttonPressed(event.value); break;
         case TScriptEvent::Release: in.buttonReleased(event.value); break;
         case TScriptEvent::Wheel: in.wheelMoved(event.value); break;

@@ -9,6 +9,17 @@ bool parseNumber(const std::string& text, Number& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+// "WxH" with both sides from 64 to 16384 pixels.
+std::optional<TWindowSize> parseSize(const std::string& text) {
+    std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    TWindowSize size;
+    if (!parseNumber(text.substr(0, x), size.width) || !parseNumber(text.substr(x + 1), size.height))
+        return std::nullopt;
+    auto fits = [](int side) { return side >= 64 && side <= 16384; };
+    if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+    return size;
+}
 }  // namespace
 
 std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -36,6 +47,13 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             line.fullScreen = false;
         } else if (arg == "--fullscreen") {
             line.fullScreen = true;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            line.windowSize = parseSize(v);
+            if (!line.windowSize) {
+                error = "--size needs a width and a height such as 1280x720, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--content") {
             if (!value(v)) return std::nullopt;
             line.contentDir = v;
@@ -77,6 +95,7 @@ std::string TCommandLine::usage() {
            "  --seed N          seed the random numbers with N instead of the clock\n"
            "  --window          play in a window\n"
            "  --fullscreen      play full screen\n"
+           "  --size WxH        the window's size in pixels, e.g. 1280x720 (the picture keeps its shape)\n"
            "  --headless        no visible window and no sound output\n"
            "  --fixed-step      every frame lasts exactly 1/60 s of game time\n"
            "  --script FILE     play timed input from FILE (see docs/scripts.md)\n"

@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+struct TWindowSize {
+    int width = 0, height = 0;
+    bool operator==(const TWindowSize&) const = default;
+};
+
 struct TCommandLine {
     std::optional<std::string> contentDir;
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<bool> fullScreen;
+    std::optional<TWindowSize> windowSize;  // --size WxH: the window's size in pixels
     bool headless = false;
     bool fixedStep = false;
     std::optional<std::string> scriptPath;

@@ -80,6 +80,8 @@ int setupGame() {
         svc::messageBox("No graphics mode could be opened.", true);
         svc::endProgram(1);
     }
+    if (runSettings.windowWidth && runSettings.windowHeight && !options().fullScreen)
+        svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
     installGuiHooks();
 

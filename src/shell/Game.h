@@ -22,6 +22,7 @@ struct TRunSettings {
     std::optional<std::string> dataDir;    // overrides the per-user data folder
     std::optional<unsigned> seed;          // seeds the random generator instead of the clock
     std::optional<bool> fullScreen;        // --window / --fullscreen
+    std::optional<int> windowWidth, windowHeight;  // --size: the window's size when not full screen
     std::optional<std::string> levelFile;  // --level: the one level to play instead of the menus
 };
 extern TRunSettings runSettings;

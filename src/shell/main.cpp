@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
 
     runSettings.seed = line->seed;
     runSettings.fullScreen = line->fullScreen;
+    if (line->windowSize) {
+        runSettings.windowWidth = line->windowSize->width;
+        runSettings.windowHeight = line->windowSize->height;
+    }
     if (line->dataDir) runSettings.dataDir = fs::absolute(*line->dataDir).string();
     if (line->levelFile) {
         // Read from where the run was started, before the game moves into its content.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,6 +162,55 @@ TEST_F(MainGameFlowTest, ASmallLevelIsPlayedToItsEndByClicks) {
     EXPECT_EQ(game.firstFrameIn("WIN"), 62) << "the level ends in the frame of the last click";
     EXPECT_EQ(game.state, "END");
     EXPECT_EQ(&matchLink(), linkBefore) << "the screen's link is put back";
+}
+
+TEST_F(MainGameFlowTest, AClickOnACardWhereItIsDrawnPicksItInAWindowOfAnyShape) {
+    struct Size {
+        int width, height;
+    };
+    // 4:3, a 16:9 monitor, 5:4, and a window taller than wide.
+    const Size sizes[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {700, 900}};
+    // Two ranks that do not pair, far from the screen's origin and apart.
+    const TDim places[] = {createPoint(200, 200), createPoint(800, 600)};
+    for (const Size& size : sizes) {
+        svc::resizeWindow(size.width, size.height);
+        // Where the 1024x768 picture lies in the window: scaled to fit, centred.
+        float scale = std::min(size.width / 1024.0f, size.height / 768.0f);
+        float left = (size.width - std::lround(1024 * scale)) / 2;
+        float top = (size.height - std::lround(768 * scale)) / 2;
+        auto inWindow = [&](const TDim& p) {
+            return std::to_string(left + p.x * scale) + " " + std::to_string(top + p.y * scale);
+        };
+        auto level = std::make_shared<TLevel>();
+        level->countSpots();
+        TCardList cards;
+        for (int i = 0; i < 2; i++) {
+            TCardPtr c = card(i == 0 ? 1 : 5, places[i].x, places[i].y);
+            c->level = level.get();
+            level->cards.push_back(c);
+            cards.push_back(c);
+        }
+        // A pair left elsewhere, so the table does not end for want of moves.
+        for (TCardPtr c : {card(8, 600, 150), card(21, 400, 650)}) {
+            c->level = level.get();
+            level->cards.push_back(c);
+        }
+        TTestGame game;
+        game.drawFrames = false;
+        game.frameLimit = 70;
+        game.setLevel(level, mecz);
+        TCardPtr pickedAfter[2];
+        game.at[55] = [&](TTestGame& g) { pickedAfter[0] = g.rules.picked; };
+        game.at[65] = [&](TTestGame& g) { pickedAfter[1] = g.rules.picked; };
+        playScript({{50, "window-click " + inWindow(places[0])}, {60, "window-click " + inWindow(places[1])}});
+
+        game.mainLoop(0);
+
+        std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        EXPECT_EQ(pickedAfter[0], cards[0]) << "the card at (200, 200) in a window of " << where;
+        EXPECT_EQ(pickedAfter[1], cards[1]) << "the card at (800, 600) in a window of " << where;
+    }
+    svc::resizeWindow(1024, 768);
 }
 
 TEST_F(MainGameFlowTest, AnEmptyLevelIsWonInTheFirstFrameOfPlayWithTheBonus) {

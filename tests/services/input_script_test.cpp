@@ -11,6 +11,8 @@ std::string describe(const svc::TScriptEvent& e) {
     switch (e.kind) {
         case Kind::Move:
             return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case Kind::WindowMove:
+            return "window-move " + std::to_string(e.x) + " " + std::to_string(e.y);
         case Kind::Press:
             return "press " + std::to_string(e.value);
         case Kind::Release:
@@ -81,6 +83,18 @@ TEST(InputScript, ClickAndKeyAreSplitOverTwoFrames) {
     EXPECT_EQ(framesOf(*script, 9), (std::vector<std::string>{"keydown 13"}));
     EXPECT_EQ(framesOf(*script, 10), (std::vector<std::string>{"keyup 13"}));
     EXPECT_EQ(script->lastFrame(), 10);
+}
+
+TEST(InputScript, WindowClicksKeepWindowPixels) {
+    std::string error;
+    auto script = svc::TInputScript::parse("5 window-click 1603 647
+7 window-move 3 4
+", error);
+    ASSERT_TRUE(script) << error;
+    const std::string at = "window-move " + std::to_string(1603.0f) + " " + std::to_string(647.0f);
+    EXPECT_EQ(framesOf(*script, 5), (std::vector<std::string>{at, "press 1"}));
+    EXPECT_EQ(framesOf(*script, 6), (std::vector<std::string>{"release 1"}));
+    EXPECT_EQ(framesOf(*script, 7).size(), 1u);
 }
 
 TEST(InputScript, EventsOfOneFrameKeepTheirWrittenOrder) {
