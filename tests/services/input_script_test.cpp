@@ -87,9 +87,7 @@ TEST(InputScript, ClickAndKeyAreSplitOverTwoFrames) {
 
 TEST(InputScript, WindowClicksKeepWindowPixels) {
     std::string error;
-    auto script = svc::TInputScript::parse("5 window-click 1603 647
-7 window-move 3 4
-", error);
+    auto script = svc::TInputScript::parse("5 window-click 1603 647\n7 window-move 3 4\n", error);
     ASSERT_TRUE(script) << error;
     const std::string at = "window-move " + std::to_string(1603.0f) + " " + std::to_string(647.0f);
     EXPECT_EQ(framesOf(*script, 5), (std::vector<std::string>{at, "press 1"}));
