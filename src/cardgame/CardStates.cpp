@@ -312,8 +312,10 @@ int TCard::_update_STATE_MOVE_BACK() {
         TCardPtr self = weak_from_this().lock();
         if (whereTo && self && !containsCard(*whereTo, this)) whereTo->push_back(self);
         removeCard(matchLink().backCards, this);
-        if (TCardTable* table = _table()) table->checkCards(0);
+        // At rest before the check: a card still "MOVE-BACK" covers nothing,
+        // and the cards it lies on again must turn face down.
         state = "NORMAL";
+        if (TCardTable* table = _table()) table->checkCards(0);
     }
     return 0;
 }

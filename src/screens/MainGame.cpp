@@ -579,8 +579,8 @@ void TMainGame::passGiven() {
     createPassBow(524, 688, 370, 724);
 }
 
-void TMainGame::sendPoints(int points, const TDim& from) {
-    createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_PANEL_X, SCORE_PANEL_Y, nullptr, points);
+TEffectPtr TMainGame::sendPoints(int points, const TDim& from) {
+    return createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_PANEL_X, SCORE_PANEL_Y, nullptr, points);
 }
 
 void TMainGame::goalShown() {

@@ -137,7 +137,7 @@ public:
     void scoreCaption(int value, std::string_view kind, int x, int y) override;
     void longPassStarted() override;
     void passGiven() override;
-    void sendPoints(int points, const TDim& from) override;
+    TEffectPtr sendPoints(int points, const TDim& from) override;
     void goalShown() override;
     void opponentGoalShown() override;
     void log(std::string_view line) override;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "../cardgame/CardTestSupport.h"
 #include "cardgame/Covering.h"
@@ -26,8 +28,8 @@ constexpr int FRAME_LIMIT = 1500;
 // Sends the points of a pair on score bows, as the screen shows them.
 class BowShow : public TMatchShow {
 public:
-    void sendPoints(int points, const TDim& from) override {
-        createScoreBow(from.x, from.y, 900, 30, nullptr, points);
+    TEffectPtr sendPoints(int points, const TDim& from) override {
+        return createScoreBow(from.x, from.y, 900, 30, nullptr, points);
     }
 };
 
@@ -126,53 +128,109 @@ protected:
     }
 };
 
-TEST_F(MainGameHelpsTest, UndoAfterAPairBringsTheCardsBackWhileItsPointsStillArrive) {
-    auto a = layoutCard(1, 200, 200), b = layoutCard(14, 700, 200);
-    layoutCard(5, 450, 400);
-    ASSERT_EQ(a->cd->nazwa, b->cd->nazwa);
-    game.rules.show = &bowShow;
-    game.rules.lastSeqN = a->cd->seqN + 1;
-    game.rules.seqCombo = 3;
-    game.rules.pass = game.rules.dPass = 0.4f;
-    mecz->punkty = mecz->allScore = level->score = 100;
-    int points = 0;
-    effectHooks().addScore = [&](int value) {
-        points += value;
-        game.rules.addScore(value);
-    };
-    player().CUndo = 1;
+TEST_F(MainGameHelpsTest, UndoAfterAPairTakesItBackWholeWhenever) {
+    // Frames between the pair and the undo: cards and points in flight, the
+    // cards landed with their points still flying, everything arrived.
+    for (int framesBefore : {0, 10, 30, 45, 120}) {
+        // A fresh table and match for each case.
+        level = std::make_shared<TLevel>();
+        mecz = std::make_shared<TMecz>();
+        game.erasedCards.clear();
+        game.backCards.clear();
+        game.rules.zapis.clear();
+        SetUp();
+        auto a = layoutCard(1, 200, 200), b = layoutCard(14, 700, 200);
+        layoutCard(5, 450, 400);
+        a->rot = 12;
+        b->rot = -7;
+        ASSERT_EQ(a->cd->nazwa, b->cd->nazwa);
+        game.rules.show = &bowShow;
+        game.rules.lastSeqN = a->cd->seqN + 1;
+        game.rules.seqCombo = 3;
+        game.rules.pass = game.rules.dPass = 0.4f;
+        mecz->punkty = mecz->allScore = level->score = 100;
+        int points = 0;
+        effectHooks().addScore = [&](int value) {
+            points += value;
+            game.rules.addScore(value);
+        };
+        player().CUndo = 1;
 
-    // The pair as the screen plays it: recorded first, then off to the erase spots, then scored.
-    ASSERT_TRUE(game.zdarzenie(newMatchRecord(a, b, getEraseDim(0), getEraseDim(1))));
-    a->erase(getEraseDim(0), 0);
-    b->erase(getEraseDim(1), 0);
-    ASSERT_EQ(game.rules.matchCards(*a, *b), 1);
-    int scored = game.rules.scorePair(*a, *b);
-    ASSERT_GT(scored, 0);
-    ASSERT_EQ(game.rules.seqCombo, 4);
-    ASSERT_FALSE(containsCard(level->cards, a.get()));
-    for (int i = 0; i < 10; ++i) frame();
+        // The pair as the screen plays it: recorded first, then off to the erase spots, then scored.
+        ASSERT_TRUE(game.zdarzenie(newMatchRecord(a, b, getEraseDim(0), getEraseDim(1))));
+        a->erase(getEraseDim(0), 0);
+        b->erase(getEraseDim(1), 0);
+        ASSERT_EQ(game.rules.matchCards(*a, *b), 1);
+        int scored = game.rules.scorePair(*a, *b);
+        ASSERT_GT(scored, 0);
+        ASSERT_EQ(game.rules.seqCombo, 4);
+        ASSERT_FALSE(containsCard(level->cards, a.get()));
+        for (int i = 0; i < framesBefore; ++i) frame();
+
+        game.cofnij();
+        const std::string when = "undo " + std::to_string(framesBefore) + " frames after the pair";
+        EXPECT_EQ(player().CUndo, 0) << when;
+        EXPECT_TRUE(game.rules.zapis.empty()) << when;
+        EXPECT_EQ(game.rules.seqCombo, 3) << when;
+        EXPECT_EQ(game.rules.lastSeqN, a->cd->seqN + 1) << when;
+        EXPECT_FLOAT_EQ(game.rules.dPass, 0.4f) << when;
+        EXPECT_EQ(level->score, 100) << when;
+        EXPECT_TRUE(game.erasedCards.empty()) << when;
+
+        ASSERT_GE(runUntil([&] { return game.backCards.empty() && emitterList.empty(); }), 0) << when;
+        EXPECT_EQ(level->score, 100) << when << ": the pair's points never arrive";
+        EXPECT_EQ(mecz->punkty, 100) << when;
+        for (const auto& [card, x, tilt] : {std::tuple{a, 200.0f, 12.0f}, std::tuple{b, 700.0f, -7.0f}}) {
+            EXPECT_TRUE(containsCard(level->cards, card.get())) << when;
+            EXPECT_EQ(card->state, "NORMAL") << when;
+            EXPECT_FLOAT_EQ(card->dim.x, x) << when;
+            EXPECT_FLOAT_EQ(card->rot, tilt) << when << ": the card keeps its tilt";
+            EXPECT_FLOAT_EQ(card->sx, 1) << when << ": the card comes back whole";
+            EXPECT_FLOAT_EQ(card->sy, 1) << when;
+            EXPECT_EQ(card->side, 1) << when;
+        }
+
+        // Played again, the pair scores once.
+        player().CUndo = 0;
+        points = 0;
+        ASSERT_TRUE(game.zdarzenie(newMatchRecord(a, b, getEraseDim(0), getEraseDim(1))));
+        a->erase(getEraseDim(0), 0);
+        b->erase(getEraseDim(1), 0);
+        int again = game.rules.scorePair(*a, *b);
+        ASSERT_GE(runUntil([&] { return emitterList.empty(); }), 0) << when;
+        EXPECT_EQ(level->score, 100 + again) << when;
+        EXPECT_EQ(points, again) << when;
+
+        game.cofnij();  // no undo left
+        EXPECT_EQ(level->score, 100 + again) << when;
+        TearDown();
+    }
+}
+
+TEST_F(MainGameHelpsTest, AfterUndoTheCardsThePairHadUncoveredAreCoveredAgain) {
+    // c lies under a; pairing a and b uncovers c, which turns face up.
+    auto c = layoutCard(6, 450, 300);
+    auto a = layoutCard(1, 470, 320), b = layoutCard(14, 800, 200);
+    a->rot = 15;
+    level->checkCards(1);
+    ASSERT_EQ(c->side, 0);
+    player().CUndo = 1;
+    // a is the second card of the pair: it lands last on the way back.
+    ASSERT_TRUE(game.zdarzenie(newMatchRecord(b, a, getEraseDim(0), getEraseDim(1))));
+    b->erase(getEraseDim(0), 0);
+    a->erase(getEraseDim(1), 0);
+    game.erasedCards = {b, a};
+    level->checkCards(0);
+    ASSERT_GE(runUntil([&] { return c->side == 1 && c->state == "NORMAL"; }), 0);
+    ASSERT_GE(runUntil([&] { return a->state == "LIE"; }), 0);
 
     game.cofnij();
-    EXPECT_EQ(player().CUndo, 0);
-    EXPECT_TRUE(game.rules.zapis.empty());
-    EXPECT_EQ(game.rules.seqCombo, 3);
-    EXPECT_EQ(game.rules.lastSeqN, a->cd->seqN + 1);
-    EXPECT_FLOAT_EQ(game.rules.dPass, 0.4f);
-    EXPECT_EQ(level->score, 100);
-    EXPECT_TRUE(game.erasedCards.empty());
+    ASSERT_GE(runUntil([&] { return game.backCards.empty(); }), 0);
 
-    ASSERT_GE(runUntil([&] { return game.backCards.empty() && emitterList.empty(); }), 0);
-    EXPECT_TRUE(containsCard(level->cards, a.get()));
-    EXPECT_TRUE(containsCard(level->cards, b.get()));
-    EXPECT_FLOAT_EQ(a->dim.x, 200);
-    EXPECT_FLOAT_EQ(b->dim.x, 700);
-    // The bows were not recalled: the pair's points arrived after the undo.
-    EXPECT_EQ(points, scored);
-    EXPECT_EQ(level->score, 100 + scored);
-
-    game.cofnij();  // nothing left to undo
-    EXPECT_EQ(level->score, 100 + scored);
+    EXPECT_EQ(c->side, 0) << "covered again, it lies face down";
+    EXPECT_FALSE(containsCard(getOnlyGameCards(level->cards), c.get())) << "and cannot be played";
+    EXPECT_EQ(a->side, 1);
+    EXPECT_FLOAT_EQ(a->rot, 15);
 }
 
 TEST_F(MainGameHelpsTest, UndoAfterADrawPutsTheCardBackSoItIsDrawnAgain) {

@@ -148,8 +148,20 @@ void TMatchRules::addScore(int points, const TCard& a, const TCard& b) {
         addScore(points / 2);
         return;
     }
-    show->sendPoints(points / 2, a.dim);
-    show->sendPoints(points / 2, b.dim);
+    TZdarzenie* record = _recordOfPair(a, b);
+    for (const TCard* card : {&a, &b}) {
+        TEffectPtr carrier = show->sendPoints(points / 2, card->dim);
+        if (carrier && record) record->pointsInFlight.push_back(carrier);
+    }
+}
+
+TZdarzenie* TMatchRules::_recordOfPair(const TCard& a, const TCard& b) {
+    if (zapis.empty()) return nullptr;
+    TZdarzenie& last = zapis.back();
+    if (last.typ != "MATCH-NORMAL") return nullptr;
+    bool same = (last.card1.get() == &a && last.card2.get() == &b) ||
+                (last.card1.get() == &b && last.card2.get() == &a);
+    return same ? &last : nullptr;
 }
 
 void TMatchRules::addScore(int points) {
@@ -330,6 +342,9 @@ bool TMatchRules::cofnij(int& undos, TMatchLink& screen, TCardTable& table, cons
     undos--;
     TZdarzenie record = std::move(zapis.back());
     zapis.pop_back();
+    // The pair is taken back whole: points still on their way are dropped,
+    // or they would arrive after the snapshot below and count twice.
+    record.recallPoints();
 
     pass = record.pass;
     dPass = record.dPass;

@@ -15,6 +15,7 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/match/Zdarzenie.h"
+#include "effects/EffectList.h"
 
 class TLevel;
 class TMecz;
@@ -41,8 +42,9 @@ public:
     // A finished sequence raised the multiplier.
     virtual void passGiven() {}
     // Points leave a card for the score panel; on arrival the screen calls
-    // TMatchRules::addScore(value) with the carried value.
-    virtual void sendPoints(int, const TDim&) {}
+    // TMatchRules::addScore(value) with the carried value. Returns what
+    // carries them, so that an undo can take them back on the way.
+    virtual TEffectPtr sendPoints(int, const TDim&) { return nullptr; }
     virtual void goalShown() {}
     virtual void opponentGoalShown() {}
     // The debug log line of a pair.
@@ -164,6 +166,8 @@ public:
 
 private:
     void _sound(std::string_view id) const;
+    // The undo record of the pair a and b when it is the last one.
+    TZdarzenie* _recordOfPair(const TCard& a, const TCard& b);
     void _randomSound(std::string_view id, int maxDigit) const;
     bool _playerIsSideA() const;
 };

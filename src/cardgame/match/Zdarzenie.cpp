@@ -72,11 +72,27 @@ TZdarzenie newDeckRecord(const TCardPtr& card) {
     return z;
 }
 
-static void sendBack(const TCardPtr& card, const std::optional<TDim>& spot, const std::optional<TDim>& home,
-                     TMatchLink& screen, TCardTable& level) {
+void TZdarzenie::recallPoints() {
+    for (const std::weak_ptr<TEffect>& carrier : pointsInFlight) {
+        if (TEffectPtr effect = carrier.lock()) effect->destroy();
+    }
+    pointsInFlight.clear();
+}
+
+// A card of an undone pair starts home from where it is: its erase spot, or
+// the point of its flight there. It comes back whole, with the face and the
+// tilt it had on the table, however far its turning had got.
+static void sendBack(const TCardPtr& card, const TCardPtr& before, const std::optional<TDim>& spot,
+                     const std::optional<TDim>& home, TMatchLink& screen, TCardTable& level) {
     if (!card || !home) return;
-    if (spot) card->dim = *spot;
-    card->rot = 0;
+    bool stillFlying = card->state == "ERASE" && card->moveP < 1;
+    if (spot && !stillFlying) card->dim = *spot;
+    card->sx = card->sy = card->dsx = 1;
+    if (before) {
+        card->side = before->side;
+        card->ca = card->dca = before->ca;
+    }
+    card->rot = before && !card->spec ? before->rot : 0;
     removeCard(screen.erasedCards, card.get());
     if (card->spec) {
         card->moveBackSpec(*home);
@@ -88,8 +104,8 @@ static void sendBack(const TCardPtr& card, const std::optional<TDim>& spot, cons
 }
 
 void TZdarzenie::run_match_normal(TMatchLink& screen, TCardTable& level) {
-    sendBack(card1, d1, dd1, screen, level);
-    sendBack(card2, d2, dd2, screen, level);
+    sendBack(card1, c1, d1, dd1, screen, level);
+    sendBack(card2, c2, d2, dd2, screen, level);
 }
 
 void TZdarzenie::run_add_deck(TCardTable& level, const TDim& deckPosition) {

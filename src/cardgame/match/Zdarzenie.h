@@ -7,8 +7,10 @@
 // it was recorded; the match's list of records lives for one level.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cardgame/Card.h"
+#include "effects/EffectList.h"
 
 class TCardTable;
 class TMatchLink;
@@ -26,7 +28,11 @@ public:
     float pass = 0, dPass = 0;
     int wynik1 = 0, wynik2 = 0, punkty = 0, allScore = 0;
     int lWynik1 = 0, lWynik2 = 0, score = 0;
+    // What carries a pair's points to the score panel while they fly.
+    std::vector<std::weak_ptr<TEffect>> pointsInFlight;
 
+    // Drops the pair's points that have not arrived yet.
+    void recallPoints();
     // Both cards go back from their erase spots to where they lay; ordinary
     // cards rejoin the table when they arrive, wild cards the collection.
     void run_match_normal(TMatchLink& screen, TCardTable& level);

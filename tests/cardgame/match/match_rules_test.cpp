@@ -44,7 +44,10 @@ public:
     }
     void longPassStarted() override { longPasses++; }
     void passGiven() override { passes++; }
-    void sendPoints(int value, const TDim&) override { sent.push_back(value); }
+    TEffectPtr sendPoints(int value, const TDim&) override {
+        sent.push_back(value);
+        return nullptr;
+    }
     void goalShown() override { goals++; }
     void opponentGoalShown() override { opponentGoals++; }
     void collectBonus(TCard& card) override { bonusCards.push_back(&card); }
@@ -357,7 +360,10 @@ public:
     void recordPair(TCard&, TCard&) override { calls.push_back("record"); }
     void eraseErasedCards() override { calls.push_back("drop"); }
     void erasePair(TCard&, TCard&) override { calls.push_back("erase"); }
-    void sendPoints(int, const TDim&) override { calls.push_back("points"); }
+    TEffectPtr sendPoints(int, const TDim&) override {
+        calls.push_back("points");
+        return nullptr;
+    }
     void hintShown() override { calls.push_back("hint"); }
 };
 
