@@ -122,6 +122,15 @@ TBonusBowPtr createBonusBow(float x1, float y1, float x2, float y2, TEffectList*
     return bow;
 }
 
+bool scoreInFlight(TEffectList* list) {
+    bool flying = false;
+    (list ? *list : emitterList).forEach([&](TEffect& effect) {
+        auto* bow = dynamic_cast<TBonusBow*>(&effect);
+        flying = flying || (bow && bow->score != 0 && !bow->bylo);
+    });
+    return flying;
+}
+
 void createBonusTrail(float x1, float y1, float x2, float y2, int bonusC) {
     bool endXFirst = svc::rand(0, 1) == 0;
     float mx = endXFirst ? x2 : x1;

@@ -46,5 +46,7 @@ using TBonusBowPtr = std::shared_ptr<TBonusBow>;
 TBonusBowPtr createScoreBow(float x1, float y1, float x2, float y2, TEffectList* list, int score);
 TBonusBowPtr createPassBow(float x1, float y1, float x2, float y2, TEffectList* list = nullptr);
 TBonusBowPtr createBonusBow(float x1, float y1, float x2, float y2, TEffectList* list, int bonusC);
+// Whether a score bow in the list (emitterList by default) still carries points.
+bool scoreInFlight(TEffectList* list = nullptr);
 // Puffs along a curve into particleList; the last one raises bonusC.
 void createBonusTrail(float x1, float y1, float x2, float y2, int bonusC);

@@ -265,6 +265,13 @@ void TMainGame::_STATE_Event() {
 
 void TMainGame::_STATE_Win() {
     if (level) level->updateCards();
+    if (testing) {
+        if (!_lastPairSettled()) return;
+        svc::messageBox("KONIEC LEVELU");
+        toExit = 1;
+        setState("END");
+        return;
+    }
     if (!captionList.empty() || fade != 0) return;
     wynik = "GET-NEXT-LEVEL";
     laterScreens().winScreen.mainLoop();
@@ -366,6 +373,12 @@ void TMainGame::_GAME_update_checkDeck() {
     _prepareHint();
 }
 
+bool TMainGame::_lastPairSettled() const {
+    for (const TCardPtr& card : erasedCards)
+        if (card->state == "ERASE" && card->moveP < 1) return false;
+    return backCards.empty() && !scoreInFlight();
+}
+
 int TMainGame::nothingIsHappening() const {
     if (_shuffle) return 0;
     if (level) {
@@ -397,12 +410,12 @@ void TMainGame::showWyniki() {
 // ---- Ends of a level ----
 
 void TMainGame::WIN() {
+    // Once only: the end test and the no-moves check may both end the level in one frame.
     if (allreadyWin) return;
     if (testing) {
-        // Once only: the end test and the no-moves check may both end the level in one frame.
+        // The test ends in "WIN" once the last pair has landed and its points have arrived.
         allreadyWin = 1;
-        toExit = 1;
-        svc::messageBox("KONIEC LEVELU");
+        setState("WIN");
         return;
     }
     globalSnd().winLevel();

@@ -205,6 +205,8 @@ private:
     void _GAME_update_checkDeck();
     void _STATE_Event();
     void _STATE_Win();
+    // The cards of the last pair lie on their spots and no points are on their way.
+    bool _lastPairSettled() const;
     void _showLevelEndCaptions(int playableLeft);
     void _handleButtons();
     void _handleKeys();

@@ -115,12 +115,19 @@ int startGame() {
     return 0;
 }
 
+TLevelPtr dealLevelFile(const std::string& path, const TTeamPtr& opponent) {
+    if (runSettings.seed) svc::seedRnd(*runSettings.seed);
+    TLevelPtr level = loadLevel(path);
+    level->prepareAtStart(opponent ? opponent->procent : 0);
+    return level;
+}
+
 int playLevelFile(const std::string& path) {
     auto match = std::make_shared<TMecz>();
     match->sideA = findTeamById(1);
     match->sideB = findTeamById(2);
     TMainGame& game = screens().mainGame;
-    game.setLevel(loadLevel(path), match);
+    game.setLevel(dealLevelFile(path, match->sideB), match);
     // The level opens its test match, so the match clock starts at 00:00.
     profileManager().profile.levelId = 1;
     game.mainLoop(1);

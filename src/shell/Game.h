@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "levels/Level.h"
 #include "services/Image.h"
+#include "tournament/Team.h"
 #include "services/ImageFont.h"
 
 extern std::string where;     // the current navigation command
@@ -32,6 +34,10 @@ int startGame();
 // Plays one level file on the match screen in test mode, as the level
 // editor's test does: a test match of the teams 1 and 2.
 int playLevelFile(const std::string& path);
+// The level file dealt the way a match deals it (faces shuffled, wild cards,
+// bonuses, the deck and the opponent's goal card). With --seed the deal
+// depends on the seed alone, whatever the loading drew before.
+TLevelPtr dealLevelFile(const std::string& path, const TTeamPtr& opponent);
 int shutdownGame();
 
 // Connects the GUI toolkit to the sound manager and the reload switch.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,15 @@ fs::path findContentDir(const TCommandLine& line) {
     if (!ec && fs::is_directory(exe.parent_path() / "content")) return exe.parent_path() / "content";
     return BRODLIN_CONTENT_DIR;
 }
+
+// A level path as given when it names a file from where the run was started,
+// else the same path inside the content tree ("data/levels/level03.lvl").
+std::optional<fs::path> findLevelFile(const std::string& given, const fs::path& content) {
+    if (fs::is_regular_file(given)) return fs::absolute(given);
+    fs::path inContent = content / given;
+    if (fs::path(given).is_relative() && fs::is_regular_file(inContent)) return fs::absolute(inContent);
+    return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,14 +82,13 @@ int main(int argc, char** argv) {
         runSettings.windowHeight = line->windowSize->height;
     }
     if (line->dataDir) runSettings.dataDir = fs::absolute(*line->dataDir).string();
-    if (line->levelFile) {
-        // Read from where the run was started, before the game moves into its content.
-        if (!fs::is_regular_file(*line->levelFile))
-            return usageError("cannot read the level " + *line->levelFile);
-        runSettings.levelFile = fs::absolute(*line->levelFile).string();
-    }
 
     fs::path content = findContentDir(*line);
+    if (line->levelFile) {
+        auto level = findLevelFile(*line->levelFile, content);
+        if (!level) return usageError("cannot read the level " + *line->levelFile);
+        runSettings.levelFile = level->string();
+    }
     if (!svc::changeDir(content.string())) {
         std::cerr << "brodlin: the content folder " << content.string() << " cannot be opened\n";
         return 1;

@@ -164,6 +164,25 @@ TEST_F(MainGameFlowTest, ASmallLevelIsPlayedToItsEndByClicks) {
     EXPECT_EQ(&matchLink(), linkBefore) << "the screen's link is put back";
 }
 
+TEST_F(MainGameFlowTest, ATestPlayEndsOnceTheLastPairHasLandedAndScored) {
+    TTestGame& game = *holder;
+    game.drawFrames = false;
+    TLevelPtr level = row({1, 14, 2, 15});
+    game.setLevel(level, mecz);
+    playScript({{50, "click 200 300"}, {54, "click 400 300"}, {58, "click 600 300"}, {62, "click 800 300"}});
+
+    game.mainLoop(1);
+
+    EXPECT_LT(game.frame, game.frameLimit);
+    EXPECT_GT(game.frame, 80) << "the last pair takes its time to land";
+    EXPECT_EQ(level->score, 100) << "both pairs' points arrived; a test play has no table bonus";
+    EXPECT_EQ(mecz->punkty, 100);
+    for (const TCardPtr& card : game.erasedCards)
+        EXPECT_FLOAT_EQ(card->moveP, 1) << "every erased card lies on its spot";
+    EXPECT_FALSE(scoreInFlight());
+    EXPECT_EQ(game.state, "END");
+}
+
 TEST_F(MainGameFlowTest, AClickOnACardWhereItIsDrawnPicksItInAWindowOfAnyShape) {
     struct Size {
         int width, height;

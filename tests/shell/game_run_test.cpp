@@ -175,6 +175,13 @@ TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
     }
 }
 
+TEST_F(GameRunTest, LevelPathsAreFoundInTheContentTreeToo) {
+    // The test runs in the build folder, where no data/ folder lies.
+    ASSERT_FALSE(fs::exists("data/levels/level03.lvl"));
+    RunResult run = runGame(common() + " --level data/levels/level03.lvl --frames 20");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
     // A table without cards ends in the first frame of play; the test match
     // then tells the level is over and the game leaves without any menu.
