@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -334,7 +335,18 @@ void _handleEvent(const SDL_Event& event) {
     }
 }
 
+// Wayland needs the runtime folder; without it, SDL's probe of Wayland only
+// makes libwayland print an error before SDL goes on to X11.
+void _skipWaylandWithoutRuntimeDir() {
+    if (std::getenv("SDL_VIDEODRIVER")) return;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (runtimeDir && *runtimeDir && stat(runtimeDir, &info) == 0 && S_ISDIR(info.st_mode)) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 bool _startVideo() {
+    _skipWaylandWithoutRuntimeDir();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (!platform().headless) {
         debugLog(std::string("Couldn't start the video system: ") + SDL_GetError());

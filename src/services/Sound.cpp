@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -291,11 +292,32 @@ private:
     bool stopped_ = false;
 };
 
+namespace {
+// Without a sound card, ALSA and OpenAL Soft each write their own lines to
+// standard error; the game's one line below says all a player needs. ALSA
+// is quietened through its error handler in the copy OpenAL loads (the same
+// library, by its soname); OpenAL Soft through its log level. Both stay as
+// the player set them when asked for through the environment.
+void _ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void _quietAudioLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (std::getenv("LIBASOUND_DEBUG")) return;
+    using TErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using TSetHandler = int (*)(TErrorHandler);
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY);  // kept open: the handler lives in it
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<TSetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(_ignoreAlsaError);
+}
+}  // namespace
+
 bool openAudio(bool nullOutput) {
     TAudio& a = audio();
     if (a.context) return true;
     // OpenAL Soft reads its driver list when the first device opens.
     if (nullOutput) setenv("ALSOFT_DRIVERS", "null", 1);
+    _quietAudioLibraries();
     a.device = alcOpenDevice(nullptr);
     if (!a.device) {
         debugLog("Audio unavailable: no output device could be opened; the game plays silently");

@@ -23,8 +23,9 @@ struct RunResult {
     std::string output;
 };
 
-RunResult runGame(const std::string& args) {
-    std::string command = std::string(BRODLIN_EXE) + " " + args + " 2>&1";
+// env, when given, changes the game's environment ("env -u NAME NAME=value").
+RunResult runGame(const std::string& args, const std::string& env = "") {
+    std::string command = env + " " + std::string(BRODLIN_EXE) + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -154,6 +155,31 @@ TEST_F(GameRunTest, LeftAltWithF4EndsAtOnceButF4AloneDoesNot) {
         RunResult run = runGame(common() + " --script " + script + " --frames 60");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(fs::exists(later), !c.endsEarly) << c.keys;
+    }
+}
+
+TEST_F(GameRunTest, WithoutSoundOrScreenOnlyTheGamesOwnLinesAreWritten) {
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string gameLine;
+    };
+    const Case cases[] = {
+        // In a window, OpenAL tries the real outputs: ALSA, with no card to open.
+        {"no sound card", "env -u ALSOFT_DRIVERS SDL_VIDEODRIVER=offscreen", "Audio unavailable"},
+        {"no display at all",
+         "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ALSOFT_DRIVERS=null",
+         "the window system could not be started"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = runGame("--fixed-step --data-dir " + (dir / "data").string() + " --frames 20", c.env);
+        for (const char* noise : {"ALSA lib", "AL lib:", "XDG_RUNTIME_DIR"})
+            EXPECT_EQ(run.output.find(noise), std::string::npos) << c.what << ":\n" << run.output;
+        // Where a sound card is present, the game plays with sound and says nothing.
+        bool soundCard = fs::exists("/proc/asound/card0");
+        if (c.gameLine != "Audio unavailable" || !soundCard) {
+            EXPECT_NE(run.output.find(c.gameLine), std::string::npos) << c.what << ":\n" << run.output;
+        }
     }
 }
 
