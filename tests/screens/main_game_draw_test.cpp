@@ -141,6 +141,42 @@ TEST_F(MainGameDrawTest, TheBallIsDrawnWhereTheGaugeSaysAtItsScale) {
     }
 }
 
+TEST_F(MainGameDrawTest, ScoreCaptionsAreDrawnAboveTheTableCards) {
+    // One face-up card in the middle of the table, and a score caption over
+    // it: fully shown, half faded and nearly gone (a faint caption over a
+    // busy card looks as if it lay beneath; it must still change the card).
+    auto level = std::make_shared<TLevel>();
+    level->countSpots();
+    auto card = std::make_shared<TCard>();
+    card->cd = findCardData(12);
+    card->dim = createPoint(512, 300);
+    card->side = 1;
+    card->revers = cardBacks[0];
+    card->state = "NORMAL";
+    card->level = level.get();
+    level->cards.push_back(card);
+    game->level = level;
+    game->rules.level = level.get();
+    game->mecz = std::make_shared<TMecz>();
+    const int halfW = svc::imageWidth(cardBacks[0]) / 2 - 4, halfH = svc::imageHeight(cardBacks[0]) / 2 - 4;
+    auto cardArea = [&] { return svc::grabPixmap(512 - halfW, 300 - halfH, 2 * halfW, 2 * halfH); };
+    for (float alpha : {1.0f, 0.5f, 0.2f}) {
+        SCOPED_TRACE(alpha);
+        captionList.clear();
+        game->draw();
+        svc::TPixmap without = cardArea();
+        auto caption = createTextCaption(2, 50, 470, 300, 0);
+        caption->sx = caption->sy = 1;
+        caption->a = alpha;
+        game->draw();
+        svc::TPixmap with = cardArea();
+        int changed = 0;
+        for (std::size_t i = 0; i < with.pixels.size(); ++i) changed += with.pixels[i] != without.pixels[i];
+        EXPECT_GT(changed, 200) << "the caption shows over the card";
+    }
+    captionList.clear();
+}
+
 TEST_F(MainGameDrawTest, OnlyTheVisiblePartsOfAPictureAreKept) {
     // 10 x 6 with tiles of 4: visible pixels at (1, 1), (9, 2) and (5, 5).
     svc::TPixmap pixmap(10, 6, 0x00FFFFFFu);
