@@ -20,7 +20,7 @@
 #include "services/Graphics.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace {
 

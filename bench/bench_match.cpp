@@ -28,7 +28,7 @@
 #include "services/Graphics.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 #include "tournament/Team.h"
 
 namespace {

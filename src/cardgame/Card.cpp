@@ -11,7 +11,7 @@
 #include "services/Clock.h"
 #include "services/Log.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 svc::TImagePtr highlightFrame;
 

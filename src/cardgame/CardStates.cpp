@@ -6,7 +6,7 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/TableLinks.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace {
 constexpr float PI = 3.14159265358979f;

@@ -1,5 +1,6 @@
 #include "datafiles/TextUtils.h"
 
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -254,6 +255,11 @@ std::string_view trimBlanks(std::string_view text) {
     while (first < last && isBlank(text[first])) ++first;
     while (last > first && isBlank(text[last - 1])) --last;
     return text.substr(first, last - first);
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string upperText(std::string_view text) {

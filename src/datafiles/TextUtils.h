@@ -39,6 +39,8 @@ std::string_view trimBlanks(std::string_view text);
 
 // Upper case of Latin, Greek and Cyrillic letters; everything else is kept.
 std::string upperText(std::string_view text);
+// Upper case of ASCII letters only, as command and state strings compare.
+std::string upperCase(std::string text);
 
 // Equality after upper-casing both sides, as names in data files are matched.
 bool sameTextNoCase(std::string_view a, std::string_view b);

@@ -8,7 +8,7 @@
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Log.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 TEffectList captionList;
 std::array<svc::TImagePtr, 16> effectImages;

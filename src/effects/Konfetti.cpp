@@ -4,7 +4,7 @@
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 std::array<svc::TImagePtr, 6> TKonfetti::konfettiImages;
 

@@ -7,7 +7,7 @@
 #include "gui/GuiFont.h"
 #include "gui/Mouse.h"
 #include "services/Graphics.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "services/Graphics.h"
 #include "services/TextCodec.h"
 #include "services/TextConvert.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace {
 

@@ -10,11 +10,7 @@
 #include "gui/Window.h"
 #include "services/Files.h"
 #include "services/Input.h"
-
-namespace {
-constexpr int KEY_LEFT_CONTROL = 162;
-constexpr int KEY_L = 76;
-}  // namespace
+#include "services/KeyCodes.h"
 
 TGui::TGui() {
     clear();

@@ -5,7 +5,7 @@
 #include "gui/Mouse.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 void easeToward(float& value, float target, float step) {
     if (value < target) {

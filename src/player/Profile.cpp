@@ -6,8 +6,8 @@
 
 #include "cardgame/CardData.h"
 #include "datafiles/RCMFile.h"
-#include "levels/LevelManager.h"
-#include "levels/QuestLevel.h"
+#include "tournament/LevelManager.h"
+#include "tournament/QuestLevel.h"
 
 namespace {
 

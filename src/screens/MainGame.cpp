@@ -17,25 +17,18 @@
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
+#include "services/KeyCodes.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/Control.h"
-#include "shell/DeltaTime.h"
-#include "shell/Game.h"
-#include "shell/StandIns.h"
+#include "datafiles/TextUtils.h"
+#include "services/DeltaTime.h"
+#include "screens/SystemTick.h"
+#include "player/Managers.h"
 #include "sound/GlobalSnd.h"
 #include "tournament/WorldCup.h"
 
 namespace {
-// Windows virtual-key numbers.
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_SPACE = 32;
-constexpr int KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40;
-constexpr int KEY_A = 65, KEY_D = 68, KEY_E = 69, KEY_F = 70, KEY_G = 71, KEY_H = 72, KEY_K = 75;
-constexpr int KEY_Q = 81, KEY_R = 82, KEY_T = 84, KEY_V = 86, KEY_W = 87, KEY_X = 88, KEY_Z = 90;
-constexpr int KEY_PAD_PLUS = 107, KEY_PAD_MINUS = 109;
-
 // Where the points of a pair fly to: the match points on the score panel.
 constexpr float SCORE_PANEL_X = 923, SCORE_PANEL_Y = 65;
 constexpr int RESULTS_SHOW_MS = 7000;

@@ -24,7 +24,7 @@
 #include "levels/Level.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
-#include "shell/Ekran.h"
+#include "screens/Ekran.h"
 #include "tournament/Mecz.h"
 
 class TBMFont;

@@ -20,13 +20,13 @@
 #include "screens/MainGame.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
+#include "services/KeyCodes.h"
 #include "services/Input.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 
 namespace {
 constexpr float PI = 3.14159265358979f;
-constexpr int KEY_M = 77;
 constexpr const char* GUI_FILE = "gfx/gui/mainGame/game.gui";
 constexpr int MASK_TILE = 32;
 

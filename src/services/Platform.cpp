@@ -13,6 +13,7 @@
 #include "Graphics.h"
 #include "GraphicsInternal.h"
 #include "Input.h"
+#include "KeyCodes.h"
 #include "Log.h"
 #include "ScriptPlayer.h"
 #include "Sound.h"
@@ -34,67 +35,27 @@ TPlatform& platform() {
     return p;
 }
 
-// Windows virtual-key numbers used below.
-enum : int {
-    VK_BACK = 8,
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_MENU = 18,
-    VK_PAUSE = 19,
-    VK_CAPITAL = 20,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_SNAPSHOT = 44,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
-    VK_NUMPAD0 = 96,
-    VK_MULTIPLY = 106,
-    VK_ADD = 107,
-    VK_SUBTRACT = 109,
-    VK_DECIMAL = 110,
-    VK_DIVIDE = 111,
-    VK_F1 = 112,
-    VK_NUMLOCK = 144,
-    VK_SCROLL = 145,
-    VK_LSHIFT = 160,
-    VK_RSHIFT = 161,
-    VK_LCONTROL = 162,
-    VK_RCONTROL = 163,
-    VK_LMENU = 164,
-    VK_RMENU = 165,
-};
-
 int _keypadKey(SDL_Scancode scancode) {
     switch (scancode) {
         case SDL_SCANCODE_KP_0:
-            return VK_NUMPAD0;
+            return KEY_PAD_0;
         case SDL_SCANCODE_KP_PLUS:
-            return VK_ADD;
+            return KEY_PAD_PLUS;
         case SDL_SCANCODE_KP_MINUS:
-            return VK_SUBTRACT;
+            return KEY_PAD_MINUS;
         case SDL_SCANCODE_KP_MULTIPLY:
-            return VK_MULTIPLY;
+            return KEY_PAD_MULTIPLY;
         case SDL_SCANCODE_KP_DIVIDE:
-            return VK_DIVIDE;
+            return KEY_PAD_DIVIDE;
         case SDL_SCANCODE_KP_PERIOD:
-            return VK_DECIMAL;
+            return KEY_PAD_DECIMAL;
         case SDL_SCANCODE_KP_ENTER:
-            return VK_RETURN;
+            return KEY_ENTER;
         default:
             break;
     }
     if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
-        return VK_NUMPAD0 + 1 + (scancode - SDL_SCANCODE_KP_1);
+        return KEY_PAD_0 + 1 + (scancode - SDL_SCANCODE_KP_1);
     }
     return 0;
 }
@@ -132,57 +93,57 @@ int _oemKey(SDL_Scancode scancode) {
 int _namedKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE:
-            return VK_BACK;
+            return KEY_BACKSPACE;
         case SDLK_TAB:
-            return VK_TAB;
+            return KEY_TAB;
         case SDLK_RETURN:
-            return VK_RETURN;
+            return KEY_ENTER;
         case SDLK_PAUSE:
-            return VK_PAUSE;
+            return KEY_PAUSE;
         case SDLK_CAPSLOCK:
-            return VK_CAPITAL;
+            return KEY_CAPS_LOCK;
         case SDLK_ESCAPE:
-            return VK_ESCAPE;
+            return KEY_ESCAPE;
         case SDLK_SPACE:
-            return VK_SPACE;
+            return KEY_SPACE;
         case SDLK_PAGEUP:
-            return VK_PRIOR;
+            return KEY_PAGE_UP;
         case SDLK_PAGEDOWN:
-            return VK_NEXT;
+            return KEY_PAGE_DOWN;
         case SDLK_END:
-            return VK_END;
+            return KEY_END;
         case SDLK_HOME:
-            return VK_HOME;
+            return KEY_HOME;
         case SDLK_LEFT:
-            return VK_LEFT;
+            return KEY_LEFT;
         case SDLK_UP:
-            return VK_UP;
+            return KEY_UP;
         case SDLK_RIGHT:
-            return VK_RIGHT;
+            return KEY_RIGHT;
         case SDLK_DOWN:
-            return VK_DOWN;
+            return KEY_DOWN;
         case SDLK_PRINTSCREEN:
-            return VK_SNAPSHOT;
+            return KEY_PRINT_SCREEN;
         case SDLK_INSERT:
-            return VK_INSERT;
+            return KEY_INSERT;
         case SDLK_DELETE:
-            return VK_DELETE;
+            return KEY_DELETE;
         case SDLK_NUMLOCKCLEAR:
-            return VK_NUMLOCK;
+            return KEY_NUM_LOCK;
         case SDLK_SCROLLLOCK:
-            return VK_SCROLL;
+            return KEY_SCROLL_LOCK;
         case SDLK_LSHIFT:
-            return VK_LSHIFT;
+            return KEY_LEFT_SHIFT;
         case SDLK_RSHIFT:
-            return VK_RSHIFT;
+            return KEY_RIGHT_SHIFT;
         case SDLK_LCTRL:
-            return VK_LCONTROL;
+            return KEY_LEFT_CONTROL;
         case SDLK_RCTRL:
-            return VK_RCONTROL;
+            return KEY_RIGHT_CONTROL;
         case SDLK_LALT:
-            return VK_LMENU;
+            return KEY_LEFT_ALT;
         case SDLK_RALT:
-            return VK_RMENU;
+            return KEY_RIGHT_ALT;
         default:
             return 0;
     }
@@ -195,7 +156,7 @@ int _virtualKey(SDL_Keycode key, SDL_Scancode scancode) {
     if (int keypad = _keypadKey(scancode)) return keypad;
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
     if (int named = _namedKey(key)) return named;
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
@@ -206,24 +167,24 @@ int _virtualKey(SDL_Keycode key, SDL_Scancode scancode) {
 // The side-neutral code (Shift, Control, Alt) that goes with a sided one.
 int _sharedModifier(int vk, int& otherSide) {
     switch (vk) {
-        case VK_LSHIFT:
-            otherSide = VK_RSHIFT;
-            return VK_SHIFT;
-        case VK_RSHIFT:
-            otherSide = VK_LSHIFT;
-            return VK_SHIFT;
-        case VK_LCONTROL:
-            otherSide = VK_RCONTROL;
-            return VK_CONTROL;
-        case VK_RCONTROL:
-            otherSide = VK_LCONTROL;
-            return VK_CONTROL;
-        case VK_LMENU:
-            otherSide = VK_RMENU;
-            return VK_MENU;
-        case VK_RMENU:
-            otherSide = VK_LMENU;
-            return VK_MENU;
+        case KEY_LEFT_SHIFT:
+            otherSide = KEY_RIGHT_SHIFT;
+            return KEY_SHIFT;
+        case KEY_RIGHT_SHIFT:
+            otherSide = KEY_LEFT_SHIFT;
+            return KEY_SHIFT;
+        case KEY_LEFT_CONTROL:
+            otherSide = KEY_RIGHT_CONTROL;
+            return KEY_CONTROL;
+        case KEY_RIGHT_CONTROL:
+            otherSide = KEY_LEFT_CONTROL;
+            return KEY_CONTROL;
+        case KEY_LEFT_ALT:
+            otherSide = KEY_RIGHT_ALT;
+            return KEY_ALT;
+        case KEY_RIGHT_ALT:
+            otherSide = KEY_LEFT_ALT;
+            return KEY_ALT;
         default:
             otherSide = 0;
             return 0;
@@ -236,7 +197,7 @@ void _onKey(const SDL_KeyboardEvent& event) {
     bool pressed = event.type == SDL_KEYDOWN;
     // Held keys repeat only as typed backspaces (deleting in a text field).
     if (event.repeat) {
-        if (pressed && vk == VK_BACK) in.charTyped(VK_BACK);
+        if (pressed && vk == KEY_BACKSPACE) in.charTyped(KEY_BACKSPACE);
         return;
     }
     if (vk == 0) return;
@@ -245,7 +206,7 @@ void _onKey(const SDL_KeyboardEvent& event) {
     if (pressed) {
         in.keyPressed(vk);
         if (shared) in.keyPressed(shared);
-        if (vk == VK_BACK || vk == VK_RETURN) in.charTyped(vk);
+        if (vk == KEY_BACKSPACE || vk == KEY_ENTER) in.charTyped(vk);
     } else {
         in.keyReleased(vk);
         if (shared && !in.keyDown(otherSide)) in.keyReleased(shared);

@@ -7,12 +7,7 @@
 #include "services/Platform.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
-#include "shell/StandIns.h"
-
-std::string upperCase(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+#include "player/Managers.h"
 
 int Control::start() {
     where = "MAIN-MENU";

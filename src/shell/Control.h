@@ -3,6 +3,8 @@
 // action; its result is the next command, until "END".
 #include <string>
 
+#include "datafiles/TextUtils.h"  // upperCase: commands match without regard to case
+
 struct Control {
     static int start();
     static int mainLoop();
@@ -16,5 +18,3 @@ struct Control {
     static std::string START_NEW_WORLD_CUP();
 };
 
-// Upper case of ASCII letters; commands match without regard to case.
-std::string upperCase(std::string text);

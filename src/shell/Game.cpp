@@ -13,25 +13,21 @@
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "shell/Control.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 #include "shell/Screens.h"
-#include "shell/StandIns.h"
+#include "player/Managers.h"
+#include "screens/SystemTick.h"
 #include "tournament/Team.h"
 
 std::string where;
 std::string gameType = "QUEST";
 std::string folderName = "Brodlin";
 std::string myDocsFolder;
-std::string pauseText;
-svc::TImageFontPtr bigFont;
 svc::TImagePtr pointImage;
 int guiReloadKeys = 0;
 TRunSettings runSettings;
 
 namespace {
-constexpr int KEY_F4 = 115;
-constexpr int KEY_LEFT_ALT = 164;
-int storedVirtualFlags = 0;
 
 // The game's millisecond counter starts near 0 at every launch, so seeding
 // with it would deal the same game every time; the wall clock differs.
@@ -86,8 +82,8 @@ int setupGame() {
     installGuiHooks();
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
-    bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
     pointImage = svc::loadImage("gfx/point.png", svc::IMAGE_DEFAULT_FLAGS);
+    bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
 
     // The logo intro comes here once the game has one.
     TLoadingScreen& loading = screens().loading;
@@ -140,50 +136,4 @@ int shutdownGame() {
     profileManager().save();
     options().saveOptions();
     return 0;
-}
-
-void systemTick() {
-    tickClock();
-    mouse().update();
-    if (svc::appTerminate() || (svc::keyDown(KEY_LEFT_ALT) && svc::keyHit(KEY_F4))) {
-        profileManager().save();
-        svc::endProgram(0);
-    }
-    if (svc::appSuspended()) showSuspendScreen();
-    globalSnd().update();
-}
-
-void showSuspendScreen() {
-    globalSnd().pauseSounds();
-    svc::TImagePtr frozen = svc::grabImage(0, 0, 1024, 768);
-    while (svc::appSuspended()) {
-        svc::clearScreen();
-        tickClock();
-        if (svc::appTerminate() || (svc::keyDown(KEY_LEFT_ALT) && svc::keyHit(KEY_F4))) svc::endProgram(0);
-        svc::resetDrawState();
-        svc::drawImage(frozen, 0, 0);
-        svc::setAlpha(0.5f);
-        svc::setColour(0, 0, 0);
-        svc::drawRect(0, 0, 1024, 768);
-        svc::setColour(255, 255, 255);
-        svc::setAlpha(1);
-        svc::setImageFont(bigFont);
-        svc::drawText(pauseText, float(512 - svc::textWidth(pauseText) / 2),
-                      float(364 - svc::textHeight(pauseText) / 2));
-        svc::presentFrame();
-    }
-    globalSnd().resumeSounds();
-}
-
-void setVirtualScreen(int width, int height, int flags) {
-    if (flags != 1) storedVirtualFlags = flags;
-    // The presentation letterboxes the virtual screen onto whatever mode is
-    // open, keeping its shape, so the game's own coordinates never move:
-    // origin and viewport stay at the whole virtual area.
-    svc::setVirtualResolution(float(width), float(height));
-    svc::setOrigin(0, 0);
-    svc::setViewport(0, 0, width, height);
-    if (storedVirtualFlags & 1) {
-        svc::clearScreen();
-    }
 }

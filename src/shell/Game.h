@@ -14,8 +14,6 @@ extern std::string where;     // the current navigation command
 extern std::string gameType;  // the kind of game in progress, "QUEST"
 extern std::string folderName;
 extern std::string myDocsFolder;  // the game's data folder, "/" separated, no trailing "/"
-extern std::string pauseText;
-extern svc::TImageFontPtr bigFont;
 extern svc::TImagePtr pointImage;
 extern int guiReloadKeys;
 
@@ -42,9 +40,6 @@ int shutdownGame();
 
 // Connects the GUI toolkit to the sound manager and the reload switch.
 void installGuiHooks();
-void systemTick();
-void showSuspendScreen();
-void setVirtualScreen(int width, int height, int flags);
 
 // The data folder: --data-dir, else $BRODLIN_DATA_DIR, else
 // $XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>.

@@ -5,12 +5,12 @@
 #include "datafiles/ImageChecked.h"
 #include "effects/Effects.h"
 #include "gui/Theme.h"
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
 #include "shell/Screens.h"
-#include "shell/StandIns.h"
+#include "player/Managers.h"
 #include "tournament/Team.h"
 
 TLoadingScreen::TLoadingScreen() { id = "Loading Screen"; }

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "services/Image.h"
-#include "shell/Ekran.h"
+#include "screens/Ekran.h"
 
 class TLoadingScreen : public TEkran {
 public:

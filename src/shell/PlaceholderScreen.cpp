@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "gui/Mouse.h"
+#include "services/KeyCodes.h"
 #include "services/Graphics.h"
 #include "services/ImageFont.h"
 #include "services/Input.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
+#include "screens/SystemTick.h"
 #include "shell/Game.h"
 
 TPlaceholderScreen::TPlaceholderScreen(std::string screenName, std::string screenResult, bool wait)
@@ -67,6 +69,6 @@ int TPlaceholderScreen::draw() {
 
 void TPlaceholderScreen::handleInput() {
     if (fade != 0.0f || dFade != 0.0f) return;
-    bool asked = svc::keyHit(27) > 0 || mouse().leftPressed > 0;
+    bool asked = svc::keyHit(KEY_ESCAPE) > 0 || mouse().leftPressed > 0;
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
 }

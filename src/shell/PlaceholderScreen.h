@@ -5,7 +5,7 @@
 // its own after a short while.
 #include <string>
 
-#include "shell/Ekran.h"
+#include "screens/Ekran.h"
 
 class TPlaceholderScreen : public TEkran {
 public:

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "levels/QuestLevel.h"
+#include "tournament/QuestLevel.h"
 
 namespace {
 std::unique_ptr<TScreens>& instance() {

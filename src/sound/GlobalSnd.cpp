@@ -8,7 +8,7 @@
 #include "services/Files.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace {
 constexpr int COMMENT_SILENCE_MS = 10000;

@@ -5,7 +5,7 @@
 #include "datafiles/RCMFile.h"
 #include "datafiles/TextUtils.h"
 #include "datafiles/TxtFile.h"
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 #include "services/Random.h"
 #include "tournament/CupProgress.h"
 

@@ -1,7 +1,7 @@
 #include "tournament/Poziom.h"
 
 #include "datafiles/RCMFile.h"
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 
 namespace {
 

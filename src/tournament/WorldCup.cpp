@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "datafiles/RCMFile.h"
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"

@@ -17,7 +17,7 @@
 #include "services/Image.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace cardtest {
 

@@ -10,7 +10,7 @@
 #include "effects/Effects.h"
 #include "services/Clock.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace effects_test {
 

@@ -4,6 +4,7 @@
 #include "gui/Button.h"
 
 #include <gtest/gtest.h>
+#include "services/KeyCodes.h"
 
 #include "gui/Animation.h"
 #include "gui_test_support.h"
@@ -11,7 +12,6 @@
 namespace guitest {
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
 
 class ButtonTest : public GuiTest {
 protected:

@@ -1,6 +1,7 @@
 // The .gui reader: tokens, declarations, every object kind, text
 // references, fonts and themes, and the errors that end a load.
 #include <gtest/gtest.h>
+#include "services/KeyCodes.h"
 
 #include "gui/Animation.h"
 #include "gui/Belka.h"
@@ -206,7 +207,6 @@ TEST_F(GuiLoaderTest, TheCurrentFolderComesBackAfterALoad) {
 }
 
 TEST_F(GuiLoaderTest, LeftControlAndLReloadTheFileWhenSwitchedOn) {
-    constexpr int KEY_LEFT_CONTROL = 162, KEY_L = 76;
     TempDir dir;
     dir.write("s.gui", "TEXT a { TXT = old }");
     auto gui = loadGui(dir.path("s.gui"));

@@ -23,7 +23,7 @@
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace guitest {
 

@@ -19,6 +19,7 @@
 #include "cardgame/TableLinks.h"
 #include "gui/Mouse.h"
 #include "levels/Level.h"
+#include "services/KeyCodes.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -27,7 +28,7 @@
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "services/ScriptPlayer.h"
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 namespace fs = std::filesystem;
 
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     loadHighlightFrame();
     TPreview preview(loadLevel(levelPath));
     preview.deal(options.procent);
-    while (!svc::appTerminate() && !svc::keyHit(27)) {
+    while (!svc::appTerminate() && !svc::keyHit(KEY_ESCAPE)) {
         tickClock();
         mouse().update();
         preview.update();

@@ -27,8 +27,8 @@
 #include "services/Image.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "shell/DeltaTime.h"
-#include "shell/StandIns.h"
+#include "services/DeltaTime.h"
+#include "player/Managers.h"
 #include "tournament/Team.h"
 
 namespace {

@@ -25,18 +25,18 @@
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
+#include "services/KeyCodes.h"
 #include "services/InputScript.h"
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "services/ScriptPlayer.h"
-#include "shell/StandIns.h"
+#include "player/Managers.h"
 #include "tournament/CupProgress.h"
 #include "tournament/WorldCup.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int KEY_SPACE = 32, KEY_G = 71, KEY_Q = 81, KEY_V = 86, KEY_W = 87;
 
 // The screen with a frame limit and actions at chosen frames of its loop.
 class TTestGame : public TMainGame {

@@ -19,7 +19,7 @@
 #include "gui/Mouse.h"
 #include "player/Profile.h"
 #include "screens/MainGame.h"
-#include "shell/StandIns.h"
+#include "player/Managers.h"
 
 namespace {
 

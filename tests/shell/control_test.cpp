@@ -7,7 +7,7 @@
 #include "services/Platform.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
-#include "shell/StandIns.h"
+#include "player/Managers.h"
 
 namespace {
 // The navigation runs real screens, headless, on the fixed-step clock.

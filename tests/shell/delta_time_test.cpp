@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "services/Clock.h"
-#include "shell/DeltaTime.h"
-#include "shell/Ekran.h"
+#include "services/DeltaTime.h"
+#include "screens/Ekran.h"
 
 namespace {
 class DeltaTimeTest : public ::testing::Test {

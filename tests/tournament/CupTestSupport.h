@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "cardgame/CardTestSupport.h"
-#include "levels/LevelManager.h"
-#include "levels/QuestLevel.h"
+#include "tournament/LevelManager.h"
+#include "tournament/QuestLevel.h"
 #include "player/Profile.h"
 #include "services/Files.h"
 #include "tournament/Remis.h"

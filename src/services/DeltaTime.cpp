@@ -1,4 +1,4 @@
-#include "shell/DeltaTime.h"
+#include "services/DeltaTime.h"
 
 #include <algorithm>
 

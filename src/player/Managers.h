@@ -45,3 +45,8 @@ TOptions& options();
 TProfileManager& profileManager();
 // Fresh managers, for tests.
 void resetStandIns();
+
+// The virtual screen of width x height that the game draws in, letterboxed
+// onto the open mode; flags bit 1 clears it (flags 1 alone keeps the flags
+// stored before).
+void setVirtualScreen(int width, int height, int flags);

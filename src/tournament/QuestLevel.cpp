@@ -1,4 +1,4 @@
-#include "levels/QuestLevel.h"
+#include "tournament/QuestLevel.h"
 
 #include "tournament/CupProgress.h"
 

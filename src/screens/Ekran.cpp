@@ -1,9 +1,9 @@
-#include "shell/Ekran.h"
+#include "screens/Ekran.h"
 
 #include "gui/Gui.h"
 #include "services/Graphics.h"
-#include "shell/DeltaTime.h"
-#include "shell/StandIns.h"
+#include "services/DeltaTime.h"
+#include "gui/Mouse.h"
 
 void stepRamp(float& value, float target, float step, float frameDelta) {
     if (value < target) {

@@ -1,10 +1,14 @@
-#include "shell/StandIns.h"
+#include "player/Managers.h"
+
+#include "cardgame/TableLinks.h"
+#include "tournament/CupProgress.h"
 
 #include "services/Graphics.h"
 #include "services/Log.h"
-#include "shell/Game.h"
 
 namespace {
+int storedVirtualFlags = 0;
+
 struct Managers {
     TOptions options;
     TProfileManager profileManager;
@@ -32,6 +36,19 @@ void resetStandIns() {
     activateProfile(managers().profileManager.profile);
     resetMouse();
     resetGlobalSnd();
+}
+
+void setVirtualScreen(int width, int height, int flags) {
+    if (flags != 1) storedVirtualFlags = flags;
+    // The presentation letterboxes the virtual screen onto whatever mode is
+    // open, keeping its shape, so the game's own coordinates never move:
+    // origin and viewport stay at the whole virtual area.
+    svc::setVirtualResolution(float(width), float(height));
+    svc::setOrigin(0, 0);
+    svc::setViewport(0, 0, width, height);
+    if (storedVirtualFlags & 1) {
+        svc::clearScreen();
+    }
 }
 
 int TOptions::loadOptions() {

@@ -1,4 +1,4 @@
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 
 #include "datafiles/RCMFile.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "levels/LevelManager.h"
+#include "tournament/LevelManager.h"
 #include "services/Files.h"
 
 namespace {
