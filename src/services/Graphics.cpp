@@ -2,6 +2,9 @@
 // render-target texture of the virtual size; presentFrame letterboxes it onto
 // the window. Every image, glyph and rectangle is a textured quad; quads
 // that share texture and blend mode are queued and sent in one call.
+// The null backend is graphics open without a renderer: every SDL call
+// already waits for a renderer, so drawing and read-back fall through while
+// images, fonts and collisions keep working on their CPU pixels.
 #include "Graphics.h"
 
 #include <SDL2/SDL_image.h>
@@ -53,6 +56,7 @@ struct TQuadBatch {
 
 struct TGraphics {
     SDL_Window* window = nullptr;
+    bool nullOpen = false;  // opened on the null backend: no window, no renderer
     std::string rendererName;
     int maxTextureW = 0, maxTextureH = 0;
     int width = 0, height = 0;
@@ -434,6 +438,7 @@ bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0,
 }
 
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1) {
+    if (!g_renderer || !source.texture) return;
     const TDrawState& s = gfx().state;
     float px = x + s.originX, py = y + s.originY;
     const float localX[4] = {x0 * s.scaleX, x1 * s.scaleX, x1 * s.scaleX, x0 * s.scaleX};
@@ -506,6 +511,13 @@ TTransform currentTransform() {
 bool openGraphics(int width, int height, int depth, int hz) {
     TGraphics& g = gfx();
     if (width <= 0 || height <= 0) return false;
+    if (videoBackend() == TVideoBackend::Null) {
+        g.nullOpen = true;
+        g.rendererName = "null";
+        g.width = width;
+        g.height = height;
+        return true;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _logSdlError("Couldn't start the video system");
         return false;
@@ -546,12 +558,13 @@ void closeGraphics() {
     ++g_generation;
     if (g.window) SDL_DestroyWindow(g.window);
     g.window = nullptr;
+    g.nullOpen = false;
     g.rendererName.clear();
     g.width = g.height = 0;
 }
 
 bool graphicsOpen() {
-    return g_renderer != nullptr;
+    return g_renderer != nullptr || gfx().nullOpen;
 }
 int graphicsWidth() {
     return gfx().width;

@@ -14,7 +14,8 @@ constexpr int VIRTUAL_HEIGHT = 768;
 
 // depth 0 opens a window of that size, 32 a full-screen mode. Returns false
 // instead of stopping when the mode cannot be set. Opening again replaces the
-// current mode (textures survive).
+// current mode (textures survive). On the null backend it only records the
+// size and never fails for a positive one.
 bool openGraphics(int width, int height, int depth, int hz = 60);
 void closeGraphics();
 // Gives an open window (not full screen) a new size in pixels and centres it;
@@ -24,7 +25,7 @@ bool graphicsOpen();
 int graphicsWidth();   // the real mode
 int graphicsHeight();
 int desktopHeight();
-std::string rendererName();  // "opengl", "opengles2", "software" ...
+std::string rendererName();  // "opengl", "opengles2", "software" ..., "null"
 
 void setVirtualResolution(float width, float height);
 float virtualWidth();
@@ -39,7 +40,8 @@ void getClearColour(int& r, int& g, int& b);
 void clearScreen();
 // Shows the back buffer; -1 is the default sync. Runs the frame hooks
 // (fixed-step clock, script screenshots) once per presented frame. Headless,
-// nothing is shown: the frame stays in the virtual screen.
+// nothing is shown: the frame stays in the virtual screen. The null backend
+// draws nothing but still counts frames and runs the hooks.
 void presentFrame(int sync = -1);
 // Number of frames presented since start.
 int presentedFrames();
@@ -62,7 +64,8 @@ void resetDrawState();
 void drawRect(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 
-// Back-buffer read-back in virtual pixels.
+// Back-buffer read-back in virtual pixels. Without a renderer (null
+// backend) the pixmap is opaque black and a screenshot fails.
 TPixmap grabPixmap(int x, int y, int w, int h);
 TImagePtr grabImage(int x, int y, int w, int h);
 // Writes the current back buffer (1024x768) as PNG; false on failure.

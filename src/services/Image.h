@@ -1,8 +1,9 @@
 #pragma once
-// Images: one or more equally sized cells (frames) held as textures, with a
-// handle that drawing places at the given position. Images are shared by
-// many owners (cards, GUI objects, effects): hold them by TImagePtr; nullptr
-// is the "Null" image and draws nothing.
+// Images: one or more equally sized cells (frames) held as pixels and, with
+// a renderer, as textures (the null backend has none), with a handle that
+// drawing places at the given position. Images are shared by many owners
+// (cards, GUI objects, effects): hold them by TImagePtr; nullptr is the
+// "Null" image and draws nothing.
 #include <memory>
 #include <string_view>
 #include <vector>

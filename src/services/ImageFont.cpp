@@ -241,7 +241,8 @@ int textHeight(std::string_view) {
 
 void drawText(std::string_view text, float x, float y) {
     TFontImpl* font = activeFont();
-    if (!font) return;
+    // Without a renderer (null backend) there is nothing to rasterise for.
+    if (!font || !detail::renderer()) return;
     int penX = 0;
     for (char32_t c : toCodePoints(text)) {
         const TGlyph& glyph = _glyph(*font, c);

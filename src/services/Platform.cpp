@@ -25,6 +25,7 @@ namespace {
 struct TPlatform {
     bool started = false;
     bool headless = false;
+    TVideoBackend video = TVideoBackend::Sdl;
     std::string title = "Brodlin";
     bool suspended = false;
     bool closeRequested = false;
@@ -324,13 +325,15 @@ bool _startVideo() {
 bool initPlatform(const TPlatformConfig& config) {
     TPlatform& p = platform();
     if (p.started) return true;
-    p.headless = config.headless;
+    p.video = config.video;
+    p.headless = config.headless || p.video == TVideoBackend::Null;
     p.title = config.windowTitle;
-    if (p.headless) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver named by the caller wins
-        setenv("ALSOFT_DRIVERS", "null", 1);
+    if (p.headless) setenv("ALSOFT_DRIVERS", "null", 1);
+    // The null backend never starts SDL video: no window, GL context or EGL.
+    if (p.video == TVideoBackend::Sdl) {
+        if (p.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver named by the caller wins
+        if (!_startVideo()) return false;
     }
-    if (!_startVideo()) return false;
     p.started = true;
     openAudio(p.headless);
     return true;
@@ -347,6 +350,12 @@ void shutdownPlatform() {
 
 bool isHeadless() {
     return platform().headless;
+}
+TVideoBackend videoBackend() {
+    return platform().video;
+}
+bool videoStarted() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 const std::string& windowTitle() {
     return platform().title;

@@ -6,10 +6,17 @@
 
 namespace svc {
 
+// Sdl draws through an SDL renderer into a window (offscreen when headless).
+// Null starts no video at all: no window, no GL context; images, fonts and
+// collision layers still work on their pixels, drawing does nothing.
+enum class TVideoBackend { Sdl, Null };
+
 struct TPlatformConfig {
     // Offscreen video (dummy as fallback) and OpenAL's null output; message
     // boxes go to standard error and do not wait.
     bool headless = false;
+    // Null implies headless for sound, message boxes and web addresses.
+    TVideoBackend video = TVideoBackend::Sdl;
     std::string windowTitle = "Brodlin";
 };
 
@@ -19,6 +26,11 @@ bool initPlatform(const TPlatformConfig& config);
 // Mesa's shader compiler, whose own statics may already be gone.
 void shutdownPlatform();
 bool isHeadless();
+// The backend of the current (or last) initPlatform; after shutdownPlatform
+// the next initPlatform may choose another.
+TVideoBackend videoBackend();
+// True while SDL's video subsystem runs (never with the null backend).
+bool videoStarted();
 const std::string& windowTitle();
 void setWindowTitle(std::string_view title);
 
