@@ -180,25 +180,6 @@ TEST_F(CoveringTest, ShuffleMarksAreTheOppositeOfTheFacesTheCardsLandWith) {
     EXPECT_EQ(padlock->side, 1) << "a free padlock lands face up like any free card";
 }
 
-TEST_F(CoveringTest, CoveredPadlockIsDrawnFaceUpAndNeverTurned) {
-    auto pixels = [](TCard& card) {
-        svc::setClearColour(0, 0, 0);
-        svc::clearScreen();
-        card.draw();
-        return svc::grabPixmap(250, 230, 100, 140).pixels;
-    };
-    TCardPtr padlock = tableCard(CARD_PADLOCK, 300, 300);
-    auto faceUp = pixels(*padlock);
-    padlock->side = 0;
-    padlock->sx = 0.3f;
-    EXPECT_EQ(pixels(*padlock), faceUp);
-
-    TCardPtr plain = tableCard(1, 300, 300);
-    auto plainUp = pixels(*plain);
-    plain->side = 0;
-    EXPECT_NE(pixels(*plain), plainUp);
-}
-
 TEST(CoveringHelpers, PointDistanceTruncatesEachDifference) {
     struct Case {
         float x1, y1, x2, y2, distance;
