@@ -40,7 +40,7 @@ bool writeAll(const std::string& path, const std::string& bytes, std::string& re
 }  // namespace
 
 void logProblem(std::string_view text) {
-    svc::debugLog("Napotkano problem : " + std::string(text));
+    svc::warningLog("Napotkano problem : " + std::string(text));
 }
 
 std::optional<std::string> readTextFile(std::string_view path) {

@@ -37,7 +37,7 @@ void setDrawState(const TRGB& rgb, float alpha, float scaleX, float scaleY, floa
 // A caption whose picture is missing still lives its time, drawing nothing,
 // so the screen's timing stays as it was meant.
 void reportMissingImage(const svc::TImagePtr& image, const char* kind) {
-    if (!image) svc::debugLog(std::string(kind) + " caption without an image");
+    if (!image) svc::warningLog(std::string(kind) + " caption without an image");
 }
 }  // namespace
 
@@ -239,7 +239,7 @@ int loadCaptionImages() {
         "gfx/captions/txt/perfect.png"};
     for (int i = 0; i < 16; i++) {
         effectImages[i] = svc::loadImage(EFFECT_FILES[i], CAPTION_IMAGE_FLAGS);
-        if (!effectImages[i]) svc::debugLog("NIE MA : " + std::to_string(i));
+        if (!effectImages[i]) svc::warningLog("NIE MA : " + std::to_string(i));
         svc::midHandleImage(effectImages[i]);
     }
     for (int d = 0; d < 10; d++) {

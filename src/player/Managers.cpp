@@ -59,7 +59,7 @@ int TOptions::loadOptions() {
 
 int TOptions::openScreen() {
     if (svc::openGraphics(1024, 768, fullScreen ? 32 : 0, 60)) return 1;
-    svc::debugLog("1024x768 could not be opened, trying smaller modes");
+    svc::warningLog("1024x768 could not be opened, trying smaller modes");
     if (svc::openGraphics(800, 600, 32, 60) || svc::openGraphics(640, 480, 0, 60)) {
         setVirtualScreen(1024, 768, 3);
         return 1;

@@ -61,7 +61,7 @@ svc::TImagePtr loadCentred(const char* path) {
 
 svc::TImageFontPtr loadFont(const char* path, int size) {
     svc::TImageFontPtr font = svc::loadImageFont(path, size, svc::FONT_SMOOTH);
-    if (!font) svc::debugLog(std::string("Napotkano problem : font ") + path);
+    if (!font) svc::warningLog(std::string("Napotkano problem : font ") + path);
     return font;
 }
 
@@ -109,7 +109,7 @@ int TMainGame::_setupGUI() {
     if (svc::fileType(GUI_FILE) == svc::FILE_REGULAR) {
         Gui = loadGui(GUI_FILE);
     } else {
-        svc::debugLog(std::string("Napotkano problem : ") + GUI_FILE);
+        svc::warningLog(std::string("Napotkano problem : ") + GUI_FILE);
         Gui = std::make_unique<TGui>();
     }
     driveDim = createDim(528, 744, 161, 83);

@@ -80,7 +80,7 @@ TGraphics& gfx() {
 }
 
 void _logSdlError(std::string_view what) {
-    debugLog(std::string(what) + ": " + SDL_GetError());
+    warningLog(std::string(what) + ": " + SDL_GetError());
 }
 
 SDL_BlendMode _sdlBlend(int mode) {

@@ -57,7 +57,7 @@ bool _decodeFile(std::string_view path, TPixmap& pixels, bool& ownAlpha) {
     if (!file) return false;
     SDL_Surface* decoded = IMG_Load_RW(file, 1);
     if (!decoded) {
-        debugLog("Couldn't decode " + resolved + ": " + IMG_GetError());
+        warningLog("Couldn't decode " + resolved + ": " + IMG_GetError());
         return false;
     }
     ownAlpha = decoded->format->Amask != 0 || SDL_HasColorKey(decoded) || _paletteHasAlpha(decoded);
@@ -150,7 +150,7 @@ bool _layoutPages(TImage::Impl& impl) {
     int pw = _paddedW(impl), ph = _paddedH(impl);
     int maxCols = detail::maxTextureWidth() / pw, maxRows = detail::maxTextureHeight() / ph;
     if (maxCols < 1 || maxRows < 1) {
-        debugLog("Image cell too large for a texture: " + std::to_string(impl.cellW) + "x" +
+        warningLog("Image cell too large for a texture: " + std::to_string(impl.cellW) + "x" +
                  std::to_string(impl.cellH));
         return false;
     }
@@ -475,7 +475,7 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         member->pages[0].masked.reset();
         shared->members.push_back(member);
     }
-    if (!_ensureShared(*shared)) debugLog("Couldn't make a shared texture");
+    if (!_ensureShared(*shared)) warningLog("Couldn't make a shared texture");
     return int(placed.size());
 }
 

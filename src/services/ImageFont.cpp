@@ -47,7 +47,7 @@ FT_Library freeType() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
         if (FT_Init_FreeType(&lib) != 0) {
-            debugLog("FreeType could not start");
+            warningLog("FreeType could not start");
             return FT_Library(nullptr);
         }
         return lib;
@@ -215,7 +215,7 @@ TImageFontPtr loadImageFont(std::string_view path, int size, int style) {
     std::optional<std::string> bytes = loadBytes(path);
     if (!bytes || bytes->empty()) return nullptr;
     TImageFontPtr font = _openFace(nullptr, 0, std::move(*bytes), size, style);
-    if (!font) debugLog("Couldn't load font " + std::string(path));
+    if (!font) warningLog("Couldn't load font " + std::string(path));
     return font;
 }
 

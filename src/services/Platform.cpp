@@ -311,11 +311,11 @@ bool _startVideo() {
     _skipWaylandWithoutRuntimeDir();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (!platform().headless) {
-        debugLog(std::string("Couldn't start the video system: ") + SDL_GetError());
+        warningLog(std::string("Couldn't start the video system: ") + SDL_GetError());
         return false;
     }
     // Offscreen needs EGL; the dummy driver always works (software drawing).
-    debugLog(std::string("Offscreen video not available (") + SDL_GetError() + "), using the dummy driver");
+    warningLog(std::string("Offscreen video not available (") + SDL_GetError() + "), using the dummy driver");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
@@ -418,6 +418,7 @@ bool openUrl(std::string_view address) {
 
 void endProgram(int code) {
     std::cout.flush();
+    flushDebugLog();
     std::fflush(stdout);
     std::fflush(stderr);
     // Give a changed display mode back before leaving without clean-up.

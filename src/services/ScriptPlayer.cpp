@@ -80,7 +80,7 @@ void scriptPresented(int frame) {
         if (saveScreenshot(path))
             debugLog("Screenshot : " + path);
         else
-            debugLog("Screenshot failed : " + path);
+            warningLog("Screenshot failed : " + path);
     }
 }
 

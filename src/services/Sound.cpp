@@ -320,7 +320,7 @@ bool openAudio(bool nullOutput) {
     _quietAudioLibraries();
     a.device = alcOpenDevice(nullptr);
     if (!a.device) {
-        debugLog("Audio unavailable: no output device could be opened; the game plays silently");
+        warningLog("Audio unavailable: no output device could be opened; the game plays silently");
         return false;
     }
     a.context = alcCreateContext(a.device, nullptr);
@@ -329,7 +329,7 @@ bool openAudio(bool nullOutput) {
         alcCloseDevice(a.device);
         a.context = nullptr;
         a.device = nullptr;
-        debugLog("Audio unavailable: the output device gave no context; the game plays silently");
+        warningLog("Audio unavailable: the output device gave no context; the game plays silently");
         return false;
     }
     // OpenAL Soft can deadlock in its own clean-up at process exit when a device
@@ -365,17 +365,17 @@ bool audioAvailable() {
 TSoundPtr loadSound(std::string_view path, int flags) {
     std::optional<std::string> bytes = loadBytes(path);
     if (!bytes) {
-        debugLog("Couldn't load sound file: " + std::string(path));
+        warningLog("Couldn't load sound file: " + std::string(path));
         return nullptr;
     }
     std::string problem;
     std::optional<TPcm> pcm = decodeVorbis(*bytes, problem);
     if (!pcm) {
-        debugLog("Couldn't decode sound file: " + std::string(path) + " (" + problem + ")");
+        warningLog("Couldn't decode sound file: " + std::string(path) + " (" + problem + ")");
         return nullptr;
     }
     ALuint buffer = audioAvailable() ? makeBuffer(*pcm) : 0;
-    if (audioAvailable() && buffer == 0) debugLog("Couldn't keep sound data: " + std::string(path));
+    if (audioAvailable() && buffer == 0) warningLog("Couldn't keep sound data: " + std::string(path));
     return std::make_shared<TSound>(buffer, (flags & SOUND_LOOP) != 0);
 }
 

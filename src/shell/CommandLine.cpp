@@ -63,6 +63,9 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
         } else if (arg == "--script") {
             if (!value(v)) return std::nullopt;
             line.scriptPath = v;
+        } else if (arg == "--debug-log") {
+            if (!value(v)) return std::nullopt;
+            line.debugLog = v;
         } else if (arg == "--level") {
             if (!value(v)) return std::nullopt;
             line.levelFile = v;
@@ -101,6 +104,8 @@ std::string TCommandLine::usage() {
            "  --script FILE     play timed input from FILE (see docs/scripts.md)\n"
            "  --frames N        close after N frames\n"
            "  --level FILE      play the level FILE as a test match, then exit\n"
+           "  --debug-log FILE  write the debug log to FILE (- for standard output);\n"
+           "                    BRODLIN_DEBUG_LOG does the same\n"
            "  --help            this text\n"
            "  --version         the game's version\n";
 }

@@ -38,7 +38,7 @@ std::string Control::step(const std::string& command) {
     if (c == "END") return "END";
     // No screen issues an unknown command; going back to the menu beats
     // spinning on it for ever.
-    svc::debugLog("Unknown command : " + c);
+    svc::warningLog("Unknown command : " + c);
     return "MAIN-MENU";
 }
 

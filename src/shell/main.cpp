@@ -1,6 +1,7 @@
 // The game's entry point: options, the content folder, the platform, then
 // set-up, the navigation loop and shutdown.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/InputScript.h"
+#include "services/Log.h"
 #include "services/Platform.h"
 #include "services/ScriptPlayer.h"
 #include "shell/CommandLine.h"
@@ -63,6 +65,12 @@ int main(int argc, char** argv) {
         std::cout << "Brodlin " << BRODLIN_VERSION << "\n";
         return 0;
     }
+
+    const char* debugLogFromEnvironment = std::getenv("BRODLIN_DEBUG_LOG");
+    if (line->debugLog)
+        svc::openDebugLog(*line->debugLog);
+    else if (debugLogFromEnvironment && *debugLogFromEnvironment)
+        svc::openDebugLog(debugLogFromEnvironment);
 
     const std::string launchDir = fs::current_path().string();
     if (line->scriptPath) {

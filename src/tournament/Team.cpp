@@ -23,7 +23,7 @@ svc::TImagePtr loadFlag(const std::string& path) {
     if (image) {
         svc::midHandleImage(image);
     } else {
-        svc::debugLog("Napotkano problem : no flag " + path);
+        svc::warningLog("Napotkano problem : no flag " + path);
     }
     return image;
 }

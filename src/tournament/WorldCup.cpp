@@ -38,7 +38,7 @@ void ensureSavedTeams(const TRCMFile& file) {
         for (int t = 1; t <= 4; ++t) {
             int id = int(file.getFloat(groupKey(g) + "::team" + std::to_string(t) + "::id"));
             if (id != 0 && !findTeamById(id)) {
-                svc::debugLog("Team " + std::to_string(id) +
+                svc::warningLog("Team " + std::to_string(id) +
                               " of the saved cup is missing, reading the teams again");
                 loadTeams();
                 return;

@@ -41,9 +41,9 @@ TEST(RCMFileIO, TextTableKeepsCarriageReturns) {
 TEST(RCMFileIO, MissingFileLogsAndStaysEmpty) {
     TempFolder folder;
     std::string path = folder.path("absent.dat");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     TRCMFile file = openRCMFile(path);
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, "Napotkano problem : Nie znaleziono pliku : " + path + "\n");
     EXPECT_EQ(file._path, path);
     EXPECT_EQ(file._realPath, path);
@@ -57,9 +57,9 @@ TEST(RCMFileIO, UnreadableFileActsAsMissing) {
     std::string path = folder.path("locked.dat");
     std::filesystem::permissions(path, std::filesystem::perms::none);
     if (std::ifstream(path).good()) GTEST_SKIP() << "permissions do not stop this user from reading";
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     TRCMFile file = openRCMFile(path);
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, "Napotkano problem : Nie mozna odczytac pliku : " + path + "\n");
     EXPECT_EQ(file.getFloat("team::id", 0, 0), 0.0f);
 }
@@ -125,9 +125,9 @@ TEST(RCMFileIO, FailedSaveKeepsTheOldFileAndLogsOnce) {
     file.setFloat("p::level", 3.0f);
 
     std::string nowhere = folder.path("no/such/folder/profile.dat");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(file.save(nowhere));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log,
               "Napotkano problem : Nie mozna zapisac pliku : " + nowhere + " (No such file or directory)\n");
 
@@ -135,18 +135,18 @@ TEST(RCMFileIO, FailedSaveKeepsTheOldFileAndLogsOnce) {
     // for a user whom permissions do not stop.
     folder.write("profile.dat", "old");
     std::filesystem::create_directory(folder.path("profile.dat.saving"));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(file.save(folder.path("profile.dat")));
-    log = testing::internal::GetCapturedStdout();
+    log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(folder.read("profile.dat"), "old");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_NE(log.find(folder.path("profile.dat")), std::string::npos) << log;
 
     // A folder in place of the target: the rename fails and nothing is left behind.
     std::filesystem::create_directory(folder.path("target"));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(file.save(folder.path("target")));
-    log = testing::internal::GetCapturedStdout();
+    log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Nie mozna zapisac pliku : " + folder.path("target") + " ("), std::string::npos)
         << log;
     EXPECT_FALSE(std::filesystem::exists(folder.path("target.saving")));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/Log.h"
+
 #include <functional>
 
 #include "datafiles/RCMFile.h"
@@ -59,9 +61,9 @@ TEST(RCMFile, UnbalancedBracesLeaveAnEmptyRoot) {
         {"a {\n\tt = \"{\"\n", "Blad nawiasow klamrowych! \"{\" - 1 \"}\" - 0"},
     };
     for (const auto& [text, message] : cases) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         TRCMFile file = rcmFromText(text);
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(log, "Napotkano problem : " + message + "\n");
         EXPECT_EQ(dumpTree(file._grupa), "{}");
         EXPECT_EQ(file.getString("a::t", 0), "");
@@ -109,11 +111,15 @@ TEST(RCMFile, LooksUpValuesByKeyPath) {
 
 TEST(RCMFile, ListingSwitchWritesTheGroupToTheLog) {
     TRCMFile file = rcmFromText("g {\n\ta = 1\n}\n");
+    // The dump is a debug aid: it goes to the debug log when one is open.
     testing::internal::CaptureStdout();
+    file.getFloat("g::a", 0, 1);  // no debug log: no dump
+    ASSERT_TRUE(svc::openDebugLog("-"));
     EXPECT_EQ(file.getFloat("g::a", 0, 1), 1.0f);
     file.getFloat("missing::a", 0, 1);
+    svc::closeDebugLog();
     std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log, "g {\n\ta = 1\n}\n");
+    EXPECT_EQ(log, "g {\n\ta = 1\n}\n") << "one dump, from the call made with the log open";
 }
 
 struct WriteCase {

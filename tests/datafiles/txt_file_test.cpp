@@ -69,9 +69,9 @@ TEST(TxtFile, LoadsFilesWithEveryEncoding) {
 
 TEST(TxtFile, MissingFileGivesNoLines) {
     TempFolder folder;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     TTxtFile table = loadTxtFile(folder.path("nothing.txt"));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(table.lines(), 0);
     EXPECT_EQ(txtLine(table, 1), BEYOND);
     EXPECT_NE(log.find("Nie znaleziono pliku : " + folder.path("nothing.txt")), std::string::npos) << log;

@@ -6,7 +6,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = TCommandLine::parse(
         {"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen", "--headless", "--fixed-step",
-         "--script", "s.txt", "--frames", "300", "--level", "l.lvl", "--size", "1280x720"},
+         "--script", "s.txt", "--frames", "300", "--level", "l.lvl", "--size", "1280x720", "--debug-log", "-"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->contentDir, "c");
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->frames, 300);
     EXPECT_EQ(line->levelFile, "l.lvl");
     EXPECT_EQ(line->windowSize, (TWindowSize{1280, 720}));
+    EXPECT_EQ(line->debugLog, "-");
 }
 
 TEST(CommandLine, DefaultsLeaveEverythingToTheGame) {
@@ -53,6 +54,7 @@ TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
         {{"--frames", "12abc"}, "--frames needs a positive whole number, not \"12abc\""},
         {{"--script"}, "option --script needs a value"},
         {{"--level"}, "option --level needs a value"},
+        {{"--debug-log"}, "option --debug-log needs a value"},
         {{"--size", "1280"}, "--size needs a width and a height such as 1280x720, not \"1280\""},
         {{"--size", "1280x"}, "--size needs a width and a height such as 1280x720, not \"1280x\""},
         {{"--size", "0x720"}, "--size needs a width and a height such as 1280x720, not \"0x720\""},

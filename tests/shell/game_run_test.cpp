@@ -87,7 +87,7 @@ protected:
         return (dir / name).string();
     }
     std::string common() {
-        return "--headless --fixed-step --seed 7 --content " + std::string(BRODLIN_CONTENT_DIR) +
+        return "--headless --fixed-step --seed 7 --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
                " --data-dir " + (dir / "data").string();
     }
     fs::path dir;
