@@ -70,8 +70,6 @@ TMainGame::TMainGame() {
 TMainGame::~TMainGame() = default;
 
 int TMainGame::setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz) {
-    // A fresh table first, so nothing of the previous level lingers.
-    level = std::make_shared<TLevel>();
     erasedCards.clear();
     backCards.clear();
     rules.zapis.clear();
