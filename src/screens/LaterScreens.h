@@ -1,46 +1,71 @@
 #pragma once
-// The screens and overlays that the match screen runs in between play, in
-// the form they have until they are built: each returns at once with the
+// The overlays that the match screen runs over itself between moves (the
+// match start information, the event panel, the opponent's shot, the
+// no-moves decision, the level-won screen, the in-game menu). Each is
+// reached through an interface with a virtual mainLoop that runs the
+// overlay's own frame loop and returns its result, so a test can install
+// an overlay that answers at once ("SHUFFLE", "RESUME" ...).
+//
+// Until an overlay is built, its stand-in below returns at once with the
 // result the match screen treats as "nothing happened".
+//
+// Ownership: the stand-ins live for the whole run; an installed overlay is
+// owned by whoever installs it and must outlive its use (resetOverlays puts
+// the stand-ins back).
 #include <string>
 
 class TCard;
 class TMainGame;
 
 // The match start information, before the first level of a match.
-struct TMatchStartInfo {
-    std::string mainLoop() { return ""; }
+class TMatchStartInfo {
+public:
+    virtual ~TMatchStartInfo() = default;
+    virtual std::string mainLoop() { return ""; }
 };
 // The random event of a wild shot.
-struct TEventPanel {
-    std::string mainLoop() { return ""; }
+class TEventPanel {
+public:
+    virtual ~TEventPanel() = default;
+    virtual std::string mainLoop() { return ""; }
 };
 // The opponent's shot at goal; 1 when the opponent scored.
-struct TEnemyGoal {
-    int mainLoop(TCard*) { return 0; }
+class TEnemyGoal {
+public:
+    virtual ~TEnemyGoal() = default;
+    virtual int mainLoop(TCard*) { return 0; }
 };
 // No moves left: "END", "RETRY" or "SHUFFLE".
-struct TDecision {
-    std::string mainLoop() { return "END"; }
+class TDecision {
+public:
+    virtual ~TDecision() = default;
+    virtual std::string mainLoop() { return "END"; }
 };
 // After a level: the win screen.
-struct TWinScreen {
-    std::string mainLoop() { return ""; }
+class TWinScreen {
+public:
+    virtual ~TWinScreen() = default;
+    virtual std::string mainLoop() { return ""; }
 };
 // Escape or the menu button during play: "RESUME", "RESTART" or "MAIN-MENU".
-struct TInGameMenu {
-    std::string mainLoop() { return "RESUME"; }
+class TInGameMenu {
+public:
+    virtual ~TInGameMenu() = default;
+    virtual std::string mainLoop() { return "RESUME"; }
 };
 
+// The overlays in use.
 struct TLaterScreens {
-    TMatchStartInfo matchStartInfo;
-    TEventPanel eventPanel;
-    TEnemyGoal enemyGoal;
-    TDecision decision;
-    TWinScreen winScreen;
-    TInGameMenu inGameMenu;
+    TMatchStartInfo* matchStartInfo;
+    TEventPanel* eventPanel;
+    TEnemyGoal* enemyGoal;
+    TDecision* decision;
+    TWinScreen* winScreen;
+    TInGameMenu* inGameMenu;
 };
 TLaterScreens& laterScreens();
+// Every overlay back to its stand-in.
+void resetOverlays();
 
 // The tutorial overlay of the match screen; it shows nothing yet.
 inline void updateTutorial(TMainGame&) {}

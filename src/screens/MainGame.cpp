@@ -220,7 +220,7 @@ void TMainGame::_updateState() {
         for (const TCardPtr& card : level->cards) dealt = dealt && card->state.empty();
         if (dealt) setState("CHECK-MATCH");
     } else if (s == "CHECK-MATCH") {
-        if (matchProfile().levelId == 1) laterScreens().matchStartInfo.mainLoop();
+        if (matchProfile().levelId == 1) laterScreens().matchStartInfo->mainLoop();
         setState("GAME");
         _prepareHint();
     } else if (s == "GAME") {
@@ -242,7 +242,7 @@ void TMainGame::_updateState() {
 }
 
 void TMainGame::_STATE_Event() {
-    laterScreens().eventPanel.mainLoop();
+    laterScreens().eventPanel->mainLoop();
     // The list is taken first: the cards leave it as they fly off.
     TCardList leaving = eventsCards;
     eventsCards.clear();
@@ -265,7 +265,7 @@ void TMainGame::_STATE_Win() {
     }
     if (!captionList.empty() || fade != 0) return;
     wynik = "GET-NEXT-LEVEL";
-    laterScreens().winScreen.mainLoop();
+    laterScreens().winScreen->mainLoop();
     dFade = 1;
     setState("END");
 }
@@ -353,7 +353,7 @@ void TMainGame::_GAME_update_checkDeck() {
     for (const TCardPtr& card : getShowedCards({}, {}, level->listaRezerwowych))
         if (canCome(card)) return;
 
-    std::string decision = upperCase(laterScreens().decision.mainLoop());
+    std::string decision = upperCase(laterScreens().decision->mainLoop());
     svc::debugLog("ZWROCONO : " + decision);
     if (decision == "END")
         WIN();
@@ -443,7 +443,7 @@ void TMainGame::retry() {
 }
 
 void TMainGame::goMENU() {
-    std::string choice = upperCase(laterScreens().inGameMenu.mainLoop());
+    std::string choice = upperCase(laterScreens().inGameMenu->mainLoop());
     if (choice == "RESTART")
         retry();
     else if (choice == "MAIN-MENU")

@@ -263,7 +263,7 @@ void TMainGame::specialEvent(TCard& card) {
 }
 
 void TMainGame::enemyGoalHit(TCard& card) {
-    int scored = laterScreens().enemyGoal.mainLoop(nullptr);
+    int scored = laterScreens().enemyGoal->mainLoop(nullptr);
     card.eraseDefinitly2(offTop(-200, -100), 0);
     if (scored == 1) {
         rules.goalOpponent();

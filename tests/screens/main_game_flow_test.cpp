@@ -20,6 +20,7 @@
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
 #include "effects/Particles.h"
+#include "screens/LaterScreens.h"
 #include "screens/MainGame.h"
 #include "services/Clock.h"
 #include "services/Files.h"
@@ -91,6 +92,7 @@ protected:
         holder = std::make_unique<TTestGame>();
     }
     void TearDown() override {
+        resetOverlays();
         svc::clearInputScript();
         resetLinks();
         resetEffectHooks();
@@ -307,6 +309,65 @@ TEST_F(MainGameFlowTest, WithoutPairsTheDecisionComesOnlyAtRestAndWithoutACardTo
         flying->state = "";  // it has landed
         game.update();
         EXPECT_EQ(game.state, "WIN") << "at rest, the level ends";
+    }
+}
+
+// Overlays that answer at once, installed in place of the real ones.
+class TAnsweringDecision : public TDecision {
+public:
+    std::string answer;
+    int asked = 0;
+    std::string mainLoop() override {
+        ++asked;
+        return answer;
+    }
+};
+class TAnsweringMenu : public TInGameMenu {
+public:
+    std::string answer;
+    std::string mainLoop() override { return answer; }
+};
+
+TEST_F(MainGameFlowTest, TheNoMovesDecisionIsActedOnAsItsOverlayAnswers) {
+    struct Case {
+        std::string answer;
+        std::string stateAfter;
+        bool shuffling;
+    };
+    const Case cases[] = {{"END", "WIN", false}, {"retry", "RESTART", false}, {"SHUFFLE", "GAME", true}};
+    for (const Case& c : cases) {
+        TAnsweringDecision decision;
+        decision.answer = c.answer;
+        laterScreens().decision = &decision;
+        matchProfile().CRetry = matchProfile().CReshuffle = 1;
+        TTestGame game;
+        game.setLevel(row({1, 4}), mecz);  // no pair, nothing to draw
+        game.setState("GAME");
+        game.update();
+
+        EXPECT_EQ(decision.asked, 1) << c.answer;
+        EXPECT_EQ(game.state, c.stateAfter) << c.answer;
+        EXPECT_EQ(game._shuffle != 0, c.shuffling) << c.answer;
+        EXPECT_EQ(matchProfile().CRetry, c.answer == "retry" ? 0 : 1) << "a retry spends one";
+        EXPECT_EQ(matchProfile().CReshuffle, c.shuffling ? 0 : 1) << "a shuffle spends one";
+    }
+}
+
+TEST_F(MainGameFlowTest, TheInGameMenusAnswerSetsWhereTheScreenGoes) {
+    struct Case {
+        std::string answer;
+        std::string stateAfter;
+    };
+    const Case cases[] = {{"RESUME", "GAME"}, {"MAIN-MENU", "MAIN-MENU"}, {"RESTART", "RESTART"}};
+    for (const Case& c : cases) {
+        TAnsweringMenu menu;
+        menu.answer = c.answer;
+        laterScreens().inGameMenu = &menu;
+        TTestGame game;
+        game.setLevel(row({1, 14}), mecz);
+        game.setState("GAME");
+        game.goMENU();
+        EXPECT_EQ(game.state, c.stateAfter) << c.answer;
     }
 }
 
