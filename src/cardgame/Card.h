@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cardgame/CardData.h"
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "services/Image.h"
 
 class TCard;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cardgame/Card.h"
-#include "gui/Records.h"
+#include "services/Records.h"
 
 // The erase spots where the two cards of a pair are laid, 80 pixels apart.
 constexpr int ERASE_SPOT_X[2] = {485, 565};

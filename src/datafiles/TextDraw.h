@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "services/ImageFont.h"
 
 // Draws text word-wrapped into width with its top-left corner at (x, y) and

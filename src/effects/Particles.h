@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "effects/EffectList.h"
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "services/Image.h"
 
 extern TEffectList particleList;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/Records.h"
+#include "services/Records.h"
 
 // Kind numbers of the objects (the `_class` field).
 enum TGuiClass {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "services/Image.h"
 
 // An image cursor: one picture, or a strip of cells shown in turn.

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "services/Image.h"
 
 class TGui;

@@ -14,7 +14,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
-#include "gui/Records.h"
+#include "services/Records.h"
 
 class TRCMFile;
 

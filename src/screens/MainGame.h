@@ -20,7 +20,7 @@
 
 #include "cardgame/TableLinks.h"
 #include "cardgame/match/MatchRules.h"
-#include "gui/Records.h"
+#include "services/Records.h"
 #include "levels/Level.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"

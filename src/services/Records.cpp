@@ -1,4 +1,4 @@
-#include "gui/Records.h"
+#include "services/Records.h"
 
 TDim createDim(int x, int y, int w, int h) {
     TDim d;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/Records.h"
+#include "services/Records.h"
 
 TEST(Records, CreateDimTakesWidthBeforeHeightAndSetsBounds) {
     TDim d = createDim(10, 20, 30, 40);
