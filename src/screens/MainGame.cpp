@@ -13,6 +13,7 @@
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "screens/LaterScreens.h"
+#include "screens/MatchLayout.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -28,9 +29,9 @@
 #include "sound/GlobalSnd.h"
 #include "tournament/WorldCup.h"
 
+using namespace matchLayout;
+
 namespace {
-// Where the points of a pair fly to: the match points on the score panel.
-constexpr float SCORE_PANEL_X = 923, SCORE_PANEL_Y = 65;
 constexpr int RESULTS_SHOW_MS = 7000;
 constexpr int TABLE_CLEARED_BONUS = 500;
 
@@ -170,7 +171,7 @@ void TMainGame::_prepareSounds() {
         globalSnd().playLevelMusic();
     if (getMatchLevelNumber() == 1) {
         globalSnd().playIntroComment(pickedCommentator, 1);
-        createImageCaption(captionImage(8), 512, 184, 2000);
+        createImageCaption(captionImage(8), BANNER.x, BANNER.y, 2000);
     }
     globalSnd().playBeginComment(pickedCommentator, 0);
 }
@@ -247,8 +248,7 @@ void TMainGame::_STATE_Event() {
     TCardList leaving = eventsCards;
     eventsCards.clear();
     for (const TCardPtr& card : leaving) {
-        TDim away = createPoint(svc::rand(-200, 1200), svc::rand(-200, -100));
-        card->eraseDefinitly2(away, 0);
+        card->eraseDefinitly2(offTop(-200, -100), 0);
     }
     if (level) level->checkCards(0);
     setState("NORMAL");
@@ -426,14 +426,14 @@ void TMainGame::WIN() {
 void TMainGame::_showLevelEndCaptions(int playableLeft) {
     if (playableLeft == 0) {
         rules.addScore(TABLE_CLEARED_BONUS);
-        createImageCaption(captionImage(15), 512, 184, 2000);
+        createImageCaption(captionImage(15), BANNER.x, BANNER.y, 2000);
         // Word image 9 is empty: only the plus and the digits show.
         createTextCaption(9, TABLE_CLEARED_BONUS, 482, 84, 0);
-        createSpinCaption(captionImage(10), 512, 384, 3000);
+        createSpinCaption(captionImage(10), CENTRE.x, CENTRE.y, 3000);
         return;
     }
     int image = playableLeft <= 3 ? 1 : playableLeft <= 6 ? 3 : 14;
-    createSpinCaption(captionImage(image), 512, 384, 3000);
+    createSpinCaption(captionImage(image), CENTRE.x, CENTRE.y, 3000);
 }
 
 void TMainGame::retry() {
@@ -521,7 +521,7 @@ void TMainGame::_handleCheatKeys() {
     if (svc::keyHit(KEY_E)) setState("EVENT");
     if (svc::keyDown(KEY_PAD_PLUS)) rules.dPass += 0.01f;
     if (svc::keyDown(KEY_PAD_MINUS)) rules.dPass -= 0.01f;
-    if (svc::keyHit(KEY_K)) createPassBow(524, 688, 370, 724);
+    if (svc::keyHit(KEY_K)) createPassBow(PASS_FROM.x, PASS_FROM.y, PASS_TO.x, PASS_TO.y);
     if (svc::keyDown(KEY_LEFT)) driveDim.x -= 1;
     if (svc::keyDown(KEY_RIGHT)) driveDim.x += 1;
     if (svc::keyDown(KEY_UP)) driveDim.y -= 1;
@@ -574,29 +574,29 @@ void TMainGame::scoreCaption(int value, std::string_view kind, int x, int y) {
 
 void TMainGame::longPassStarted() {
     globalSnd().playPassComment(pickedCommentator, 1);
-    createImageCaption(captionImage(9), 512, 184, 2000);
+    createImageCaption(captionImage(9), BANNER.x, BANNER.y, 2000);
 }
 
 void TMainGame::passGiven() {
     showWyniki();
     globalSnd().playPassComment(pickedCommentator, 1);
-    createPassBow(524, 688, 370, 724);
+    createPassBow(PASS_FROM.x, PASS_FROM.y, PASS_TO.x, PASS_TO.y);
 }
 
 TEffectPtr TMainGame::sendPoints(int points, const TDim& from) {
-    return createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_PANEL_X, SCORE_PANEL_Y, nullptr, points);
+    return createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_LANDING.x, SCORE_LANDING.y, nullptr, points);
 }
 
 void TMainGame::goalShown() {
     globalSnd().playGoalComment(pickedCommentator, 1);
-    createSpinCaption(captionImage(svc::rand(3, 5)), 512, 384, 3000);
-    createImageCaption(captionImage(6), 512, 184, 2000);
+    createSpinCaption(captionImage(svc::rand(3, 5)), CENTRE.x, CENTRE.y, 3000);
+    createImageCaption(captionImage(6), BANNER.x, BANNER.y, 2000);
     showWyniki();
 }
 
 void TMainGame::opponentGoalShown() {
-    createSpinCaption(captionImage(svc::rand(11, 13)), 512, 384, 2000);
-    createImageCaption(captionImage(7), 512, 184, 2000);
+    createSpinCaption(captionImage(svc::rand(11, 13)), CENTRE.x, CENTRE.y, 2000);
+    createImageCaption(captionImage(7), BANNER.x, BANNER.y, 2000);
     globalSnd().playOpponentGool(pickedCommentator, 1);
     showWyniki();
 }

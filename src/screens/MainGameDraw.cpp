@@ -17,6 +17,7 @@
 #include "gui/Gui.h"
 #include "player/Profile.h"
 #include "screens/LaterScreens.h"
+#include "screens/MatchLayout.h"
 #include "screens/MainGame.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -24,6 +25,8 @@
 #include "services/Input.h"
 #include "services/Log.h"
 #include "services/Platform.h"
+
+using namespace matchLayout;
 
 namespace {
 constexpr float PI = 3.14159265358979f;
@@ -417,9 +420,9 @@ int TMainGame::_drawNumbers() {
     svc::setImageFont(scorePanelFont);
     setColour(GREEN);
     int playable = level ? level->countOnlyPlayableCards() : 0;
-    drawCentredText(std::to_string(playable), 860, 55, 7);
-    drawCentredText(std::to_string(mecz ? mecz->punkty : 0), 925, 65, 9);
-    drawCentredText(getLevelTime(), 129, 59, -9);
+    drawCentredText(std::to_string(playable), PLAYABLE_NUMBER.x, PLAYABLE_NUMBER.y, 7);
+    drawCentredText(std::to_string(mecz ? mecz->punkty : 0), SCORE_NUMBER.x, SCORE_NUMBER.y, 9);
+    drawCentredText(getLevelTime(), TIME_NUMBER.x, TIME_NUMBER.y, -9);
     const TProfile& profile = matchProfile();
     svc::setImageFont(pairsFont);
     setColour(BLACK);

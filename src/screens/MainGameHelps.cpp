@@ -14,10 +14,13 @@
 #include "gui/Mouse.h"
 #include "player/Profile.h"
 #include "screens/LaterScreens.h"
+#include "screens/MatchLayout.h"
 #include "screens/MainGame.h"
 #include "services/Clock.h"
 #include "services/Random.h"
 #include "sound/GlobalSnd.h"
+
+using namespace matchLayout;
 
 namespace {
 
@@ -30,11 +33,6 @@ void sound(std::string_view id) {
 
 void randomSound(const std::string& stem, int maxDigit) {
     sound(stem + std::to_string(svc::rand(0, maxDigit)));
-}
-
-// A point above the top of the screen for cards that leave the table.
-TDim offTop(int yFrom, int yTo) {
-    return createPoint(svc::rand(-200, 1200), svc::rand(yFrom, yTo));
 }
 
 void startHintDelay(TMatchRules& rules) {
@@ -195,7 +193,7 @@ void TMainGame::giveNewRandomSpecCard() {
     auto card = std::make_shared<TCard>();
     card->cd = data;
     card->level = level.get();
-    card->dim = createPoint(512, 384);
+    card->dim = createPoint(CENTRE.x, CENTRE.y);
     card->spec = 1;
     card->ca = 0;
     card->side = 1;
@@ -269,7 +267,7 @@ void TMainGame::enemyGoalHit(TCard& card) {
         rules.goalOpponent();
     } else {
         globalSnd().playGoodComment(pickedCommentator, INTERRUPT);
-        createSpinCaption(effectImages[0], 512, 384, 2000);
+        createSpinCaption(effectImages[0], CENTRE.x, CENTRE.y, 2000);
     }
     if (level) level->checkCards(0);
 }
