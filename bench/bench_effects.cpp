@@ -17,10 +17,10 @@
 #include "BenchSupport.h"
 #include "effects/Effects.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 
 namespace {
 

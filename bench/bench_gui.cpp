@@ -14,10 +14,10 @@
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
-#include "services/DeltaTime.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "player/Profile.h"
 #include "screens/MainGame.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 #include "tournament/Team.h"
 
 namespace {

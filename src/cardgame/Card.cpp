@@ -9,9 +9,9 @@
 #include "cardgame/TableLinks.h"
 #include "datafiles/ImageChecked.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Log.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 
 svc::TImagePtr highlightFrame;
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cardgame/CardData.h"
-#include "services/Records.h"
 #include "services/Image.h"
+#include "services/Records.h"
 
 class TCard;
 class TCardTable;

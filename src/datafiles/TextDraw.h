@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "services/Records.h"
 #include "services/ImageFont.h"
+#include "services/Records.h"
 
 // Draws text word-wrapped into width with its top-left corner at (x, y) and
 // returns the block's height. alignment is "LEFT", "RIGHT", "CENTER" or

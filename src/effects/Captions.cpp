@@ -6,9 +6,9 @@
 
 #include "effects/EffectMath.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Log.h"
-#include "services/DeltaTime.h"
 
 TEffectList captionList;
 std::array<svc::TImagePtr, 16> effectImages;

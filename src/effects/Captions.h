@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "effects/EffectList.h"
-#include "services/Records.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
+#include "services/Records.h"
 
 extern TEffectList captionList;
 

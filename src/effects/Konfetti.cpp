@@ -2,9 +2,9 @@
 
 #include "effects/EffectMath.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 
 std::array<svc::TImagePtr, 6> TKonfetti::konfettiImages;
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "effects/EffectList.h"
-#include "services/Records.h"
 #include "services/Image.h"
+#include "services/Records.h"
 
 extern TEffectList particleList;
 extern TEffectList emitterList;

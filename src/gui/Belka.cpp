@@ -6,8 +6,8 @@
 #include "datafiles/TextUtils.h"
 #include "gui/GuiFont.h"
 #include "gui/Mouse.h"
-#include "services/Graphics.h"
 #include "services/DeltaTime.h"
+#include "services/Graphics.h"
 
 namespace {
 

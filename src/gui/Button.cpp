@@ -9,10 +9,10 @@
 #include "gui/GuiFont.h"
 #include "gui/Mouse.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/TextCodec.h"
 #include "services/TextConvert.h"
-#include "services/DeltaTime.h"
 
 namespace {
 

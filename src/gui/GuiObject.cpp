@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "gui/Mouse.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
-#include "services/DeltaTime.h"
 
 void easeToward(float& value, float target, float step) {
     if (value < target) {

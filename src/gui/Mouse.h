@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "services/Records.h"
 #include "services/Image.h"
+#include "services/Records.h"
 
 // An image cursor: one picture, or a strip of cells shown in turn.
 class TCursor {

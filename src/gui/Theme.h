@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "services/Records.h"
 #include "services/Image.h"
+#include "services/Records.h"
 
 class TGui;
 

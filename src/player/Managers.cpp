@@ -1,10 +1,9 @@
 #include "player/Managers.h"
 
 #include "cardgame/TableLinks.h"
-#include "tournament/CupProgress.h"
-
 #include "services/Graphics.h"
 #include "services/Log.h"
+#include "tournament/CupProgress.h"
 
 namespace {
 int storedVirtualFlags = 0;
@@ -29,8 +28,12 @@ Managers& managers() {
 }
 }  // namespace
 
-TOptions& options() { return managers().options; }
-TProfileManager& profileManager() { return managers().profileManager; }
+TOptions& options() {
+    return managers().options;
+}
+TProfileManager& profileManager() {
+    return managers().profileManager;
+}
 void resetStandIns() {
     managers() = Managers{};
     activateProfile(managers().profileManager.profile);

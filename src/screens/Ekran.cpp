@@ -1,9 +1,9 @@
 #include "screens/Ekran.h"
 
 #include "gui/Gui.h"
-#include "services/Graphics.h"
-#include "services/DeltaTime.h"
 #include "gui/Mouse.h"
+#include "services/DeltaTime.h"
+#include "services/Graphics.h"
 
 void stepRamp(float& value, float target, float step, float frameDelta) {
     if (value < target) {

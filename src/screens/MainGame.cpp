@@ -6,15 +6,19 @@
 #include "cardgame/Covering.h"
 #include "cardgame/match/Helps.h"
 #include "cardgame/match/Zdarzenie.h"
+#include "datafiles/TextUtils.h"
 #include "effects/Bows.h"
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
 #include "effects/Particles.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
+#include "player/Managers.h"
 #include "screens/LaterScreens.h"
 #include "screens/MatchLayout.h"
+#include "screens/SystemTick.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -22,10 +26,6 @@
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "datafiles/TextUtils.h"
-#include "services/DeltaTime.h"
-#include "screens/SystemTick.h"
-#include "player/Managers.h"
 #include "sound/GlobalSnd.h"
 #include "tournament/WorldCup.h"
 
@@ -584,7 +584,8 @@ void TMainGame::passGiven() {
 }
 
 TEffectPtr TMainGame::sendPoints(int points, const TDim& from) {
-    return createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_LANDING.x, SCORE_LANDING.y, nullptr, points);
+    return createScoreBow(std::trunc(from.x), std::trunc(from.y), SCORE_LANDING.x, SCORE_LANDING.y, nullptr,
+                          points);
 }
 
 void TMainGame::goalShown() {

@@ -20,11 +20,11 @@
 
 #include "cardgame/TableLinks.h"
 #include "cardgame/match/MatchRules.h"
-#include "services/Records.h"
 #include "levels/Level.h"
+#include "screens/Ekran.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
-#include "screens/Ekran.h"
+#include "services/Records.h"
 #include "tournament/Mecz.h"
 
 class TBMFont;

@@ -20,9 +20,13 @@ TDeltaTime::TDeltaTime(float fps) {
     registry().push_back(this);
 }
 
-TDeltaTime::~TDeltaTime() { Destroy(); }
+TDeltaTime::~TDeltaTime() {
+    Destroy();
+}
 
-const std::vector<TDeltaTime*>& TDeltaTime::all() { return registry(); }
+const std::vector<TDeltaTime*>& TDeltaTime::all() {
+    return registry();
+}
 
 int TDeltaTime::SetFPS(float fps) {
     dFps = fps;
@@ -45,7 +49,9 @@ int TDeltaTime::Update() {
     return 0;
 }
 
-float TDeltaTime::CurrDelta() const { return float(ElapsedTime) / dDelta; }
+float TDeltaTime::CurrDelta() const {
+    return float(ElapsedTime) / dDelta;
+}
 
 int TDeltaTime::Destroy() {
     auto& clocks = registry();

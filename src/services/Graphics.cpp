@@ -163,8 +163,8 @@ SDL_BlendMode _effectiveBlend(bool opaqueSource) {
 TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling sampling) {
     TQuadBatch& batch = gfx().batch;
     SDL_BlendMode blend = _effectiveBlend(opaqueSource);
-    bool samplingFits = sampling == TSampling::Either || batch.sampling == TSampling::Either ||
-                        sampling == batch.sampling;
+    bool samplingFits =
+        sampling == TSampling::Either || batch.sampling == TSampling::Either || sampling == batch.sampling;
     if (batch.texture != texture || batch.blend != blend || !samplingFits) {
         detail::flushQuads();
         batch.texture = texture;
@@ -426,7 +426,8 @@ void uploadPixels(SDL_Texture* texture, const SDL_Rect& rect, const uint32_t* pi
 
 // True when the quad, drawn unturned and unscaled, puts every texel of its
 // source exactly on one pixel of the target.
-bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0, float y0, float x1, float y1) {
+bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0, float y0, float x1,
+                     float y1) {
     const TDrawState& s = gfx().state;
     if (s.cosA != 1 || s.sinA != 0 || s.scaleX != 1 || s.scaleY != 1) return false;
     int texW = 0, texH = 0;
@@ -450,9 +451,9 @@ void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, 
     }
     const SDL_FPoint uv[4] = {
         {source.u0, source.v0}, {source.u1, source.v0}, {source.u1, source.v1}, {source.u0, source.v1}};
-    TSampling sampling = !source.smooth ? TSampling::Nearest
+    TSampling sampling = !source.smooth                                              ? TSampling::Nearest
                          : _texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1) ? TSampling::Either
-                                                                                      : TSampling::Smooth;
+                                                                                     : TSampling::Smooth;
     _pushQuad(source.texture, source.opaque, sampling, corners, uv);
 }
 

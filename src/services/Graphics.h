@@ -22,7 +22,7 @@ void closeGraphics();
 // the virtual screen is letterboxed into it.
 void resizeWindow(int width, int height);
 bool graphicsOpen();
-int graphicsWidth();   // the real mode
+int graphicsWidth();  // the real mode
 int graphicsHeight();
 int desktopHeight();
 std::string rendererName();  // "opengl", "opengles2", "software" ..., "null"

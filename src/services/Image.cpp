@@ -151,7 +151,7 @@ bool _layoutPages(TImage::Impl& impl) {
     int maxCols = detail::maxTextureWidth() / pw, maxRows = detail::maxTextureHeight() / ph;
     if (maxCols < 1 || maxRows < 1) {
         warningLog("Image cell too large for a texture: " + std::to_string(impl.cellW) + "x" +
-                 std::to_string(impl.cellH));
+                   std::to_string(impl.cellH));
         return false;
     }
     impl.cellsPerPage = maxCols * maxRows;
@@ -183,8 +183,9 @@ std::vector<uint32_t> _sharedPixels(TSharedTexture& shared) {
         std::vector<uint32_t> pixels = _pagePixels(*member, page);
         for (int row = 0; row < h; ++row) {
             auto from = pixels.begin() + std::ptrdiff_t(row) * _pageW(*member, page);
-            std::copy(from, from + w,
-                      buffer.begin() + std::ptrdiff_t(member->sharedY + row) * shared.width + member->sharedX);
+            std::copy(
+                from, from + w,
+                buffer.begin() + std::ptrdiff_t(member->sharedY + row) * shared.width + member->sharedX);
         }
     }
     return buffer;

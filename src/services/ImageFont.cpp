@@ -249,8 +249,9 @@ void drawText(std::string_view text, float x, float y) {
         if (glyph.page >= 0) {
             SDL_Texture* texture = _pageTexture(*font, font->pages[glyph.page]);
             float x0 = float(penX + glyph.left), y0 = float(font->ascender - glyph.top);
-            detail::queueQuad(detail::TQuadSource{texture, glyph.u0, glyph.v0, glyph.u1, glyph.v1, false, font->smooth()}, x, y, x0,
-                              y0, x0 + glyph.width, y0 + glyph.height);
+            detail::queueQuad(
+                detail::TQuadSource{texture, glyph.u0, glyph.v0, glyph.u1, glyph.v1, false, font->smooth()},
+                x, y, x0, y0, x0 + glyph.width, y0 + glyph.height);
         }
         penX += glyph.advance;
     }

@@ -18,9 +18,17 @@ struct TPixmap {
     uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
 };
 
-inline TPixmap createPixmap(int w, int h) { return TPixmap(w, h); }
-inline uint32_t readPixel(const TPixmap& p, int x, int y) { return p.inside(x, y) ? p.at(x, y) : 0; }
-inline void writePixel(TPixmap& p, int x, int y, uint32_t argb) { if (p.inside(x, y)) p.at(x, y) = argb; }
-inline void clearPixels(TPixmap& p, uint32_t argb = 0) { std::fill(p.pixels.begin(), p.pixels.end(), argb); }
+inline TPixmap createPixmap(int w, int h) {
+    return TPixmap(w, h);
+}
+inline uint32_t readPixel(const TPixmap& p, int x, int y) {
+    return p.inside(x, y) ? p.at(x, y) : 0;
+}
+inline void writePixel(TPixmap& p, int x, int y, uint32_t argb) {
+    if (p.inside(x, y)) p.at(x, y) = argb;
+}
+inline void clearPixels(TPixmap& p, uint32_t argb = 0) {
+    std::fill(p.pixels.begin(), p.pixels.end(), argb);
+}
 
 }  // namespace svc

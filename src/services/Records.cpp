@@ -17,4 +17,6 @@ TDim createPoint(int x, int y) {
     return d;
 }
 
-TRGB createRGB(int r, int g, int b) { return TRGB{r, g, b}; }
+TRGB createRGB(int r, int g, int b) {
+    return TRGB{r, g, b};
+}

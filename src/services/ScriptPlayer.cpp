@@ -26,23 +26,38 @@ ScriptState& state() {
 void apply(const TScriptEvent& event) {
     TInputState& in = input();
     switch (event.kind) {
-        case TScriptEvent::Move: in.mouseMoved(event.x, event.y); break;
+        case TScriptEvent::Move:
+            in.mouseMoved(event.x, event.y);
+            break;
         case TScriptEvent::WindowMove: {
             float vx = 0, vy = 0;
             detail::windowToVirtual(event.x, event.y, vx, vy);
             in.mouseMoved(vx, vy);
             break;
         }
-        case TScriptEvent::Press: in.buttonPressed(event.value); break;
-        case TScriptEvent::Release: in.buttonReleased(event.value); break;
-        case TScriptEvent::Wheel: in.wheelMoved(event.value); break;
-        case TScriptEvent::KeyDown: in.keyPressed(event.value); break;
-        case TScriptEvent::KeyUp: in.keyReleased(event.value); break;
+        case TScriptEvent::Press:
+            in.buttonPressed(event.value);
+            break;
+        case TScriptEvent::Release:
+            in.buttonReleased(event.value);
+            break;
+        case TScriptEvent::Wheel:
+            in.wheelMoved(event.value);
+            break;
+        case TScriptEvent::KeyDown:
+            in.keyPressed(event.value);
+            break;
+        case TScriptEvent::KeyUp:
+            in.keyReleased(event.value);
+            break;
         case TScriptEvent::Type:
             for (char32_t c : toCodePoints(event.text)) in.charTyped(int(c));
             break;
-        case TScriptEvent::Close: requestClose(); break;
-        case TScriptEvent::Screenshot: break;  // written when the frame is presented
+        case TScriptEvent::Close:
+            requestClose();
+            break;
+        case TScriptEvent::Screenshot:
+            break;  // written when the frame is presented
     }
 }
 
@@ -56,9 +71,15 @@ void setInputScript(TInputScript script) {
     state().script = std::move(script);
     state().lastPolledFrame = 0;
 }
-void clearInputScript() { state().script.reset(); }
-void setFrameLimit(int frames) { state().frameLimit = frames; }
-void setScriptBaseDir(std::string dir) { state().baseDir = std::move(dir); }
+void clearInputScript() {
+    state().script.reset();
+}
+void setFrameLimit(int frames) {
+    state().frameLimit = frames;
+}
+void setScriptBaseDir(std::string dir) {
+    state().baseDir = std::move(dir);
+}
 
 void scriptPoll(int frame) {
     ScriptState& s = state();

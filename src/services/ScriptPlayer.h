@@ -17,7 +17,7 @@ void setFrameLimit(int frames);
 void setScriptBaseDir(std::string dir);
 
 // Hooks called by the platform layer.
-void scriptPoll(int frame);      // from pollSystem; frame = presented frames + 1
-void scriptPresented(int frame); // from presentFrame, after the frame is shown
+void scriptPoll(int frame);       // from pollSystem; frame = presented frames + 1
+void scriptPresented(int frame);  // from presentFrame, after the frame is shown
 
 }  // namespace svc

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "player/Managers.h"
 #include "services/Input.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
-#include "player/Managers.h"
 
 int Control::start() {
     where = "MAIN-MENU";

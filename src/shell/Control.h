@@ -17,4 +17,3 @@ struct Control {
     static std::string QUEST_getNextLevel();
     static std::string START_NEW_WORLD_CUP();
 };
-

@@ -5,7 +5,10 @@
 
 #include "datafiles/TxtFile.h"
 #include "gui/GuiContext.h"
+#include "player/Managers.h"
+#include "screens/SystemTick.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -13,10 +16,7 @@
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "shell/Control.h"
-#include "services/DeltaTime.h"
 #include "shell/Screens.h"
-#include "player/Managers.h"
-#include "screens/SystemTick.h"
 #include "tournament/Team.h"
 
 std::string where;

@@ -7,8 +7,8 @@
 
 #include "levels/Level.h"
 #include "services/Image.h"
-#include "tournament/Team.h"
 #include "services/ImageFont.h"
+#include "tournament/Team.h"
 
 extern std::string where;     // the current navigation command
 extern std::string gameType;  // the kind of game in progress, "QUEST"
@@ -19,11 +19,11 @@ extern int guiReloadKeys;
 
 // How this run was started (from the command line).
 struct TRunSettings {
-    std::optional<std::string> dataDir;    // overrides the per-user data folder
-    std::optional<unsigned> seed;          // seeds the random generator instead of the clock
-    std::optional<bool> fullScreen;        // --window / --fullscreen
+    std::optional<std::string> dataDir;            // overrides the per-user data folder
+    std::optional<unsigned> seed;                  // seeds the random generator instead of the clock
+    std::optional<bool> fullScreen;                // --window / --fullscreen
     std::optional<int> windowWidth, windowHeight;  // --size: the window's size when not full screen
-    std::optional<std::string> levelFile;  // --level: the one level to play instead of the menus
+    std::optional<std::string> levelFile;          // --level: the one level to play instead of the menus
 };
 extern TRunSettings runSettings;
 

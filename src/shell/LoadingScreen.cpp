@@ -5,15 +5,17 @@
 #include "datafiles/ImageChecked.h"
 #include "effects/Effects.h"
 #include "gui/Theme.h"
-#include "tournament/LevelManager.h"
+#include "player/Managers.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
 #include "shell/Screens.h"
-#include "player/Managers.h"
+#include "tournament/LevelManager.h"
 #include "tournament/Team.h"
 
-TLoadingScreen::TLoadingScreen() { id = "Loading Screen"; }
+TLoadingScreen::TLoadingScreen() {
+    id = "Loading Screen";
+}
 
 int TLoadingScreen::load() {
     back = loadImageChecked("gfx/gui/loading/back.jpg", 0);

@@ -4,8 +4,8 @@
 // screens and managers that exist.
 #include <array>
 
-#include "services/Image.h"
 #include "screens/Ekran.h"
+#include "services/Image.h"
 
 class TLoadingScreen : public TEkran {
 public:

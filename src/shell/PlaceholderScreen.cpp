@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "gui/Mouse.h"
-#include "services/KeyCodes.h"
+#include "screens/SystemTick.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/ImageFont.h"
 #include "services/Input.h"
-#include "services/DeltaTime.h"
-#include "screens/SystemTick.h"
+#include "services/KeyCodes.h"
 #include "shell/Game.h"
 
 TPlaceholderScreen::TPlaceholderScreen(std::string screenName, std::string screenResult, bool wait)
@@ -56,8 +56,9 @@ int TPlaceholderScreen::draw() {
     svc::drawText(name, x, float(384 - svc::textHeight(name) / 2 - 10));
 
     svc::setImageFont(nullptr);
-    std::string hint = !waitForPlayer ? "Coming soon" : result == "END" ? "Press Escape or click to quit"
-                                                                        : "Press Escape or click to continue";
+    std::string hint = !waitForPlayer    ? "Coming soon"
+                       : result == "END" ? "Press Escape or click to quit"
+                                         : "Press Escape or click to continue";
     svc::setColour(200, 230, 205);
     svc::drawText(hint, float(512 - svc::textWidth(hint) / 2), 440);
     svc::setColour(255, 255, 255);

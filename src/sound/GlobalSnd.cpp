@@ -5,10 +5,10 @@
 #include "datafiles/RCMFile.h"
 #include "datafiles/TextUtils.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 
 namespace {
 constexpr int COMMENT_SILENCE_MS = 10000;

@@ -5,9 +5,9 @@
 #include "datafiles/RCMFile.h"
 #include "datafiles/TextUtils.h"
 #include "datafiles/TxtFile.h"
-#include "tournament/LevelManager.h"
 #include "services/Random.h"
 #include "tournament/CupProgress.h"
+#include "tournament/LevelManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "datafiles/RCMFile.h"
-#include "tournament/LevelManager.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
+#include "tournament/LevelManager.h"
 #include "tournament/Remis.h"
 
 namespace {
@@ -39,7 +39,7 @@ void ensureSavedTeams(const TRCMFile& file) {
             int id = int(file.getFloat(groupKey(g) + "::team" + std::to_string(t) + "::id"));
             if (id != 0 && !findTeamById(id)) {
                 svc::warningLog("Team " + std::to_string(id) +
-                              " of the saved cup is missing, reading the teams again");
+                                " of the saved cup is missing, reading the teams again");
                 loadTeams();
                 return;
             }

@@ -12,12 +12,12 @@
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Image.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
 
 namespace cardtest {
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "services/Log.h"
-
 #include <functional>
 
 #include "datafiles/RCMFile.h"
+#include "services/Log.h"
 #include "tree_dump.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "../services/HeadlessGraphics.h"
 #include "effects/Effects.h"
 #include "services/Clock.h"
-#include "services/Random.h"
 #include "services/DeltaTime.h"
+#include "services/Random.h"
 
 namespace effects_test {
 

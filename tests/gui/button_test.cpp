@@ -4,14 +4,13 @@
 #include "gui/Button.h"
 
 #include <gtest/gtest.h>
-#include "services/KeyCodes.h"
 
 #include "gui/Animation.h"
 #include "gui_test_support.h"
+#include "services/KeyCodes.h"
 
 namespace guitest {
 namespace {
-
 
 class ButtonTest : public GuiTest {
 protected:

@@ -1,7 +1,6 @@
 // The .gui reader: tokens, declarations, every object kind, text
 // references, fonts and themes, and the errors that end a load.
 #include <gtest/gtest.h>
-#include "services/KeyCodes.h"
 
 #include "gui/Animation.h"
 #include "gui/Belka.h"
@@ -10,6 +9,7 @@
 #include "gui/GuiText.h"
 #include "gui/Window.h"
 #include "gui_test_support.h"
+#include "services/KeyCodes.h"
 
 namespace guitest {
 namespace {
@@ -193,7 +193,8 @@ TEST_F(GuiLoaderTest, TextReferencesReadTheTableBesideTheFile) {
     EXPECT_EQ(gui->getItemAs<TText>("c")->_txt, "(BEYOND TEXT ARRAY LENGTH!)");
     EXPECT_EQ(gui->getItemAs<TText>("d")->_txt, "[not a reference");
     EXPECT_EQ(gui->getItemAs<TButton>("e")->_txt, "first line");
-    EXPECT_EQ(gui->_myPath, std::filesystem::path(dir.path("screen/s.gui")).lexically_normal().generic_string());
+    EXPECT_EQ(gui->_myPath,
+              std::filesystem::path(dir.path("screen/s.gui")).lexically_normal().generic_string());
 }
 
 TEST_F(GuiLoaderTest, TheCurrentFolderComesBackAfterALoad) {

@@ -20,10 +20,10 @@
 #include "gui/Mouse.h"
 #include "gui/Theme.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
-#include "services/DeltaTime.h"
 
 namespace guitest {
 

@@ -158,8 +158,9 @@ TEST_F(LevelPrepareTest, Seed42DealsTheKnownTableAndDeck) {
     std::vector<int> table, deck;
     for (const TCardPtr& card : level->cards) table.push_back(card->cd ? card->cd->id : 0);
     for (const TCardDataPtr& data : level->deck) deck.push_back(data ? data->id : 0);
-    const std::vector<int> knownTable = {51, 11, 32, 1, 38, 28, 12, 31, 37, 44, 18, 27, 41, 30, 19, 20, 49, 14, 14, 45};
-    const std::vector<int> knownDeck = {7,  2,  4,  38, 50, 4, 33, 30, 38, 19, 33, 23,
+    const std::vector<int> knownTable = {51, 11, 32, 1,  38, 28, 12, 31, 37, 44,
+                                         18, 27, 41, 30, 19, 20, 49, 14, 14, 45};
+    const std::vector<int> knownDeck = {7,  2,  4,  38, 50, 4, 33, 30, 38, 19,  33, 23,
                                         17, 50, 23, 12, 1,  1, 43, 44, 10, 103, 15, 102};
     EXPECT_EQ(table, knownTable);
     EXPECT_EQ(deck, knownDeck);

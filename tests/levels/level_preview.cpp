@@ -19,16 +19,16 @@
 #include "cardgame/TableLinks.h"
 #include "gui/Mouse.h"
 #include "levels/Level.h"
-#include "services/KeyCodes.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/InputScript.h"
+#include "services/KeyCodes.h"
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "services/ScriptPlayer.h"
-#include "services/DeltaTime.h"
 
 namespace fs = std::filesystem;
 

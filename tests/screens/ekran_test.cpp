@@ -1,8 +1,8 @@
 // The ramp rule of every screen value: toward the target by step * delta,
 // stopping exactly on it.
-#include <gtest/gtest.h>
-
 #include "screens/Ekran.h"
+
+#include <gtest/gtest.h>
 
 TEST(Ramp, MovesTowardTheTargetAndStopsExactlyOnIt) {
     struct Case {

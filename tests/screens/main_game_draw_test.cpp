@@ -20,15 +20,15 @@
 #include "datafiles/TxtFile.h"
 #include "effects/Captions.h"
 #include "levels/Level.h"
+#include "player/Managers.h"
 #include "screens/MainGame.h"
 #include "services/Clock.h"
+#include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Image.h"
 #include "services/Platform.h"
 #include "services/Random.h"
-#include "services/DeltaTime.h"
-#include "player/Managers.h"
 #include "tournament/Team.h"
 
 namespace {

@@ -20,18 +20,18 @@
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
 #include "effects/Particles.h"
+#include "player/Managers.h"
 #include "screens/LaterScreens.h"
 #include "screens/MainGame.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
-#include "services/KeyCodes.h"
 #include "services/InputScript.h"
+#include "services/KeyCodes.h"
 #include "services/Platform.h"
 #include "services/Random.h"
 #include "services/ScriptPlayer.h"
-#include "player/Managers.h"
 #include "tournament/CupProgress.h"
 #include "tournament/WorldCup.h"
 
@@ -223,7 +223,8 @@ TEST_F(MainGameFlowTest, AClickOnACardWhereItIsDrawnPicksItInAWindowOfAnyShape) 
         TCardPtr pickedAfter[2];
         game.at[55] = [&](TTestGame& g) { pickedAfter[0] = g.rules.picked; };
         game.at[65] = [&](TTestGame& g) { pickedAfter[1] = g.rules.picked; };
-        playScript({{50, "window-click " + inWindow(places[0])}, {60, "window-click " + inWindow(places[1])}});
+        playScript(
+            {{50, "window-click " + inWindow(places[0])}, {60, "window-click " + inWindow(places[1])}});
 
         game.mainLoop(0);
 

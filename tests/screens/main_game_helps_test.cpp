@@ -17,9 +17,9 @@
 #include "effects/EffectHooks.h"
 #include "effects/Particles.h"
 #include "gui/Mouse.h"
+#include "player/Managers.h"
 #include "player/Profile.h"
 #include "screens/MainGame.h"
-#include "player/Managers.h"
 
 namespace {
 

@@ -267,8 +267,8 @@ TSharingSet makeSharingSet() {
     svc::TPixmap soft(10, 10, 0xFF0000FF);
     for (int x = 0; x < 10; ++x) soft.at(x, 0) = 0x400000FF;
     soft.at(5, 5) = 0x70FFFF00;  // below the masked-blend threshold
-    return {svc::loadAnimImage(path, 6, 6, 0, 2, svc::IMAGE_FILTERED), svc::loadImage(soft, svc::IMAGE_FILTERED),
-            svc::loadImage(svc::TPixmap(3, 3, 0xFFFFFFFF), 0)};
+    return {svc::loadAnimImage(path, 6, 6, 0, 2, svc::IMAGE_FILTERED),
+            svc::loadImage(soft, svc::IMAGE_FILTERED), svc::loadImage(svc::TPixmap(3, 3, 0xFFFFFFFF), 0)};
 }
 
 // Every way of drawing used by the game: plain, both cells, turned and

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "services/Records.h"
+
+#include <gtest/gtest.h>
 
 TEST(Records, CreateDimTakesWidthBeforeHeightAndSetsBounds) {
     TDim d = createDim(10, 20, 30, 40);

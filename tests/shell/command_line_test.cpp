@@ -4,10 +4,10 @@
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto line = TCommandLine::parse(
-        {"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen", "--headless", "--fixed-step",
-         "--script", "s.txt", "--frames", "300", "--level", "l.lvl", "--size", "1280x720", "--debug-log", "-"},
-        error);
+    auto line = TCommandLine::parse({"--content", "c", "--data-dir", "d", "--seed", "42", "--fullscreen",
+                                     "--headless", "--fixed-step", "--script", "s.txt", "--frames", "300",
+                                     "--level", "l.lvl", "--size", "1280x720", "--debug-log", "-"},
+                                    error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->contentDir, "c");
     EXPECT_EQ(line->dataDir, "d");

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "player/Managers.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
-#include "player/Managers.h"
 
 namespace {
 // The navigation runs real screens, headless, on the fixed-step clock.

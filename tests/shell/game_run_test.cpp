@@ -46,7 +46,9 @@ svc::TPixmap pixelsOf(const std::string& path) {
     return copy;
 }
 
-int channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+int channel(uint32_t argb, int shift) {
+    return int((argb >> shift) & 0xFF);
+}
 
 // The dot image composited over the backdrop with alpha blending.
 uint32_t over(uint32_t src, uint32_t dst) {
@@ -87,8 +89,8 @@ protected:
         return (dir / name).string();
     }
     std::string common() {
-        return "--headless --fixed-step --seed 7 --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
-               " --data-dir " + (dir / "data").string();
+        return "--headless --fixed-step --seed 7 --debug-log - --content " +
+               std::string(BRODLIN_CONTENT_DIR) + " --data-dir " + (dir / "data").string();
     }
     fs::path dir;
 };
@@ -99,9 +101,13 @@ TEST_F(GameRunTest, LoadsThenLeavesTheMainMenuThroughEnd) {
     // finished dot, so frame 6 shows all five.
     std::string script = write("run.txt",
                                "# loading finished\n"
-                               "6 screenshot " + (dir / "loading.png").string() + "\n"
-                               "60 screenshot " + (dir / "menu.png").string() + "\n"
-                               "70 click 512 384\n");
+                               "6 screenshot " +
+                                   (dir / "loading.png").string() +
+                                   "\n"
+                                   "60 screenshot " +
+                                   (dir / "menu.png").string() +
+                                   "\n"
+                                   "70 click 512 384\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << run.output;

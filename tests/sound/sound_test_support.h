@@ -12,8 +12,8 @@
 
 #include "../services/HeadlessGraphics.h"
 #include "services/Clock.h"
-#include "services/Random.h"
 #include "services/DeltaTime.h"
+#include "services/Random.h"
 #include "sound/GlobalSnd.h"
 
 // A 20 s tone (sox -n -r 8000 -c 1 tone_20s.ogg synth 20 sine 330 vol 0.3):

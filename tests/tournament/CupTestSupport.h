@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "cardgame/CardTestSupport.h"
-#include "tournament/LevelManager.h"
-#include "tournament/QuestLevel.h"
 #include "player/Profile.h"
 #include "services/Files.h"
+#include "tournament/LevelManager.h"
+#include "tournament/QuestLevel.h"
 #include "tournament/Remis.h"
 #include "tournament/WorldCup.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tournament/LevelManager.h"
 #include "services/Files.h"
+#include "tournament/LevelManager.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "cardgame/Card.h"
 #include "cardgame/HelpCounters.h"
 
-
 // What a click on the deck does.
 enum class TDeckClick { Draw, Restore, EndLevel };
 // Draw while the deck has cards; else a restore is spent when there is one;
