@@ -285,22 +285,10 @@ int _displayIndex() {
     return index < 0 ? 0 : index;
 }
 
-// Full screen: the desktop mode when the size matches it, otherwise the
-// closest real display mode (the letterbox absorbs a size difference).
-bool _enterFullScreen(int width, int height, int hz) {
-    TGraphics& g = gfx();
-    SDL_DisplayMode desktop;
-    int display = _displayIndex();
-    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w == width && desktop.h == height) {
-        return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-    }
-    SDL_DisplayMode wanted{0, width, height, hz, nullptr};
-    SDL_DisplayMode closest;
-    if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
-    if (SDL_SetWindowFullscreen(g.window, 0) != 0) return false;
-    SDL_SetWindowSize(g.window, width, height);
-    if (SDL_SetWindowDisplayMode(g.window, &closest) != 0) return false;
-    return SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN) == 0;
+// Full screen always takes the desktop's own mode: the monitor is never
+// switched to another resolution, and the letterbox fits the picture in.
+bool _enterFullScreen() {
+    return SDL_SetWindowFullscreen(gfx().window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 void _enterWindow(int width, int height) {
@@ -509,7 +497,7 @@ TTransform currentTransform() {
 
 // ---- window and frame ----
 
-bool openGraphics(int width, int height, int depth, int hz) {
+bool openGraphics(int width, int height, int depth, int /*hz*/) {
     TGraphics& g = gfx();
     if (width <= 0 || height <= 0) return false;
     if (videoBackend() == TVideoBackend::Null) {
@@ -529,7 +517,7 @@ bool openGraphics(int width, int height, int depth, int hz) {
     }
     if (depth == 0) {
         _enterWindow(width, height);
-    } else if (!_enterFullScreen(width, height, hz)) {
+    } else if (!_enterFullScreen()) {
         _logSdlError("Couldn't set the full-screen mode " + std::to_string(width) + "x" +
                      std::to_string(height));
         _enterWindow(g.width > 0 ? g.width : width, g.height > 0 ? g.height : height);
@@ -578,6 +566,26 @@ int desktopHeight() {
     SDL_DisplayMode mode;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(_displayIndex(), &mode) == 0) return mode.h;
     return VIRTUAL_HEIGHT;
+}
+
+bool usableDesktopSize(int& width, int& height) {
+    SDL_Rect bounds;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDisplayUsableBounds(_displayIndex(), &bounds) != 0)
+        return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_Window* window = gfx().window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    width = bounds.w - left - right;
+    height = bounds.h - top - bottom;
+    return width > 0 && height > 0;
+}
+
+TSize windowSizeFor(int desktopWidth, int desktopHeight) {
+    if (desktopWidth >= VIRTUAL_WIDTH && desktopHeight >= VIRTUAL_HEIGHT)
+        return {VIRTUAL_WIDTH, VIRTUAL_HEIGHT};
+    // The largest window of the picture's shape inside the desktop.
+    int width = std::min(desktopWidth, desktopHeight * VIRTUAL_WIDTH / VIRTUAL_HEIGHT);
+    width = std::max(width, 1);
+    return {width, std::max(width * VIRTUAL_HEIGHT / VIRTUAL_WIDTH, 1)};
 }
 
 std::string rendererName() {

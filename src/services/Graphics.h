@@ -12,7 +12,9 @@ namespace svc {
 constexpr int VIRTUAL_WIDTH = 1024;
 constexpr int VIRTUAL_HEIGHT = 768;
 
-// depth 0 opens a window of that size, 32 a full-screen mode. Returns false
+// depth 0 opens a window of that size; 32 goes full screen in the desktop's
+// own mode (the monitor keeps its resolution; width and height only name the
+// picture, which is letterboxed; the refresh rate is the desktop's). Returns false
 // instead of stopping when the mode cannot be set. Opening again replaces the
 // current mode (textures survive). On the null backend it only records the
 // size and never fails for a positive one.
@@ -25,6 +27,17 @@ bool graphicsOpen();
 int graphicsWidth();  // the real mode
 int graphicsHeight();
 int desktopHeight();
+// The room a window has on the desktop: the display's usable area (without
+// panels and docks) less the window's frame once a window is open. False
+// when the video system cannot tell.
+bool usableDesktopSize(int& width, int& height);
+struct TSize {
+    int width;
+    int height;
+};
+// The window to open on a desktop with that much room: the virtual screen's
+// own size when it fits, else the largest window of its shape that does.
+TSize windowSizeFor(int desktopWidth, int desktopHeight);
 std::string rendererName();  // "opengl", "opengles2", "software" ..., "null"
 
 void setVirtualResolution(float width, float height);

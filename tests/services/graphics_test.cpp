@@ -35,6 +35,33 @@ TEST_F(GraphicsTest, OpensHeadlessAtTheVirtualSize) {
     EXPECT_GT(svc::desktopHeight(), 0);
 }
 
+TEST(WindowSizeTest, TheLargestWindowOfThePicturesShapeThatFitsTheDesktop) {
+    struct Case {
+        int desktopW, desktopH, windowW, windowH;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1024, 768},  // room enough: the picture's own size
+        {1024, 768, 1024, 768},   // exactly enough
+        {1366, 700, 933, 699},    // a low laptop screen: the height decides
+        {800, 1280, 800, 600},    // a portrait screen: the width decides
+        {1280, 720, 960, 720},   {300, 200, 266, 199},
+    };
+    for (const Case& c : cases) {
+        svc::TSize size = svc::windowSizeFor(c.desktopW, c.desktopH);
+        EXPECT_EQ(size.width, c.windowW) << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(size.height, c.windowH) << c.desktopW << "x" << c.desktopH;
+        EXPECT_LE(size.width, c.desktopW);
+        EXPECT_LE(size.height, c.desktopH);
+    }
+}
+
+TEST_F(GraphicsTest, FullScreenKeepsTheDesktopsModeAndTheWindowComesBack) {
+    ASSERT_TRUE(svc::openGraphics(1024, 768, 32));
+    EXPECT_EQ(svc::graphicsWidth(), 1024);
+    ASSERT_TRUE(svc::openGraphics(1024, 768, 0));
+    EXPECT_EQ(svc::graphicsHeight(), 768);
+}
+
 TEST_F(GraphicsTest, ImpossibleModeFailsWithoutClosing) {
     EXPECT_FALSE(svc::openGraphics(0, 0, 0));
     EXPECT_TRUE(svc::graphicsOpen());
