@@ -1,10 +1,5 @@
 #include "datafiles/FileText.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 #include "services/Files.h"
 #include "services/Log.h"
 #include "services/TextCodec.h"
@@ -14,27 +9,6 @@ namespace {
 bool failSave(std::string_view path, const std::string& reason) {
     logProblem("Nie mozna zapisac pliku : " + std::string(path) + " (" + reason + ")");
     return false;
-}
-
-std::string errnoText() {
-    return std::generic_category().message(errno);
-}
-
-// Writes all bytes and flushes them; the reason of a failure in reason.
-bool writeAll(const std::string& path, const std::string& bytes, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        reason = errnoText();
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    if (!written) reason = errnoText();
-    if (std::fclose(file) != 0 && written) {
-        reason = errnoText();
-        written = false;
-    }
-    return written;
 }
 
 }  // namespace
@@ -57,21 +31,7 @@ std::optional<std::string> readTextFile(std::string_view path) {
 }
 
 bool writeTextFileAtomic(std::string_view path, std::string_view text) {
-    if (path.empty()) return failSave(path, "empty path");
-    std::string target = svc::resolvePath(path);
-    std::string temporary = target + ".saving";
     std::string reason;
-    if (!writeAll(temporary, svc::encodeText(text), reason)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return failSave(path, reason);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return failSave(path, error.message());
-    }
+    if (!svc::saveBytes(path, svc::encodeText(text), &reason)) return failSave(path, reason);
     return true;
 }

@@ -262,6 +262,21 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+std::size_t utf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += charLengthAt(text, pos)) ++count;
+    return count;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t length = charLengthAt(text, pos);
+        if (length == 1 && static_cast<unsigned char>(text[pos]) >= 0x80) return false;
+        pos += length;
+    }
+    return true;
+}
+
 std::string upperText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -1,9 +1,8 @@
 #include "player/Managers.h"
 
-#include "cardgame/TableLinks.h"
+#include <memory>
+
 #include "services/Graphics.h"
-#include "services/Log.h"
-#include "tournament/CupProgress.h"
 
 namespace {
 int storedVirtualFlags = 0;
@@ -12,19 +11,13 @@ struct Managers {
     TOptions options;
     TProfileManager profileManager;
 };
-// The profile is the cup's player and the cards' wild-card fan.
-void activateProfile(TProfile& profile) {
-    setCupProfile(&profile);
-    setWildCardLink(&profile);
+
+std::unique_ptr<Managers>& managersPtr() {
+    static std::unique_ptr<Managers> m = std::make_unique<Managers>();
+    return m;
 }
 Managers& managers() {
-    static Managers m;
-    static bool activated = false;
-    if (!activated) {
-        activateProfile(m.profileManager.profile);
-        activated = true;
-    }
-    return m;
+    return *managersPtr();
 }
 }  // namespace
 
@@ -35,8 +28,10 @@ TProfileManager& profileManager() {
     return managers().profileManager;
 }
 void resetStandIns() {
-    managers() = Managers{};
-    activateProfile(managers().profileManager.profile);
+    // The old manager goes first, so the links it installed are undone
+    // before the new one installs its own.
+    managersPtr().reset();
+    managersPtr() = std::make_unique<Managers>();
     resetMouse();
     resetGlobalSnd();
 }
@@ -52,20 +47,4 @@ void setVirtualScreen(int width, int height, int flags) {
     if (storedVirtualFlags & 1) {
         svc::clearScreen();
     }
-}
-
-int TOptions::loadOptions() {
-    globalSnd().setMusicVol(soundSettings().musicVol);
-    globalSnd().setSoundVol(soundSettings().soundVol);
-    return 0;
-}
-
-int TOptions::openScreen() {
-    if (svc::openGraphics(1024, 768, fullScreen ? 32 : 0, 60)) return 1;
-    svc::warningLog("1024x768 could not be opened, trying smaller modes");
-    if (svc::openGraphics(800, 600, 32, 60) || svc::openGraphics(640, 480, 0, 60)) {
-        setVirtualScreen(1024, 768, 3);
-        return 1;
-    }
-    return 0;
 }

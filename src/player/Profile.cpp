@@ -6,6 +6,11 @@
 
 #include "cardgame/CardData.h"
 #include "datafiles/RCMFile.h"
+#include "datafiles/TextUtils.h"
+#include "player/CheckedFile.h"
+#include "player/Paths.h"
+#include "services/Files.h"
+#include "services/TextCodec.h"
 #include "tournament/LevelManager.h"
 #include "tournament/QuestLevel.h"
 
@@ -29,12 +34,189 @@ int rankOf(const TCard& card) {
     return card.cd ? card.cd->seqN : 0;
 }
 
+int readInt(const TRCMFile& file, const std::string& key) {
+    return int(file.getFloat(key));
+}
+
+std::string wildCardKey(int n, std::string_view field) {
+    return "Profile::wildCards::c" + std::to_string(n) + "::" + std::string(field);
+}
+
+std::string tipKey(int n) {
+    return "Profile::tutorial::tip" + std::to_string(n);
+}
+
+// A count read from a file that may be damaged: never below 0, and never
+// so large that a garbage number would run a loop for ages.
+int readCount(const TRCMFile& file, const std::string& key) {
+    constexpr int MOST_ITEMS = 1000;
+    return std::clamp(readInt(file, key), 0, MOST_ITEMS);
+}
+
 // The cup's commands after which the quest goes on with a level.
 bool startsALevel(const std::string& command) {
     return command == "MAIN-GAME" || command == "TABELE" || command == "FAZA-PUCHAROWA-START";
 }
 
 }  // namespace
+
+// The list entry.
+
+std::string profileId(std::string_view name) {
+    std::string id;
+    for (char32_t code : svc::toCodePoints(upperText(name))) id += std::to_string(std::uint32_t(code)) + "-";
+    return id;
+}
+
+std::string TProfileData::getMyID() const {
+    return profileId(name);
+}
+
+int TProfileData::updateProfileData() const {
+    std::string folder = Paths::profilesFolder + getMyID();
+    if (svc::fileType(folder) != svc::FILE_FOLDER) svc::createDir(folder, true);
+    return 0;
+}
+
+TProfileData newProfileData(std::string_view name, std::string_view id) {
+    TProfileData data;
+    data.name = name;
+    data.url = Paths::profilesFolder + std::string(id) + "/" + std::string(PROFILE_FILE);
+    std::string folder = Paths::profilesFolder + std::string(id);
+    if (svc::fileType(folder) != svc::FILE_FOLDER) svc::createDir(folder, true);
+    return data;
+}
+
+// Saving.
+
+std::string TProfile::questLevelPath() const {
+    return svc::extractDir(url) + "/" + std::string(QUEST_LEVEL_FILE);
+}
+
+int TProfile::_saveProfileStandards(TRCMFile& file) const {
+    file.setString("profile::name", name);
+    file.setFloat("Profile::levelID", float(levelId));
+    file.setFloat("Profile::shuffle", float(CReshuffle));
+    file.setFloat("Profile::restore", float(CRestore));
+    file.setFloat("Profile::undo", float(CUndo));
+    file.setFloat("Profile::retry", float(CRetry));
+    file.setFloat("Profile::punktyMeczu", float(mecz ? mecz->punkty : 0));
+    file.setFloat("Profile::seqCombo", float(matchState.seqCombo));
+    file.setFloat("Profile::dPass", matchState.dPass);
+    file.setFloat("Profile::sequenceCard", float(matchState.sequenceCard));
+    return 0;
+}
+
+int TProfile::_saveProfileLevel(TRCMFile& file) const {
+    bool written = questLevel && questLevel->save(questLevelPath()) == 0;
+    file.setFloat("Profile::questLevel", written ? 1.0f : 0.0f);
+    // A level file from an earlier save must not come back as a level
+    // under way at the next load.
+    if (!questLevel) svc::removeFile(questLevelPath());
+    return 0;
+}
+
+int TProfile::_saveProfileWildCards(TRCMFile& file) const {
+    file.setFloat("Profile::wildCards::i", float(specCards.size()));
+    int n = 0;
+    for (const TCardPtr& card : specCards) {
+        ++n;
+        file.setFloat(wildCardKey(n, "id"), float(card->cd ? card->cd->id : 0));
+        file.setFloat(wildCardKey(n, "pos"), card->dim.x, 0);
+        file.setFloat(wildCardKey(n, "pos"), card->dim.y, 1);
+        file.setFloat(wildCardKey(n, "scK"), card->scK);
+        file.setFloat(wildCardKey(n, "rot"), card->rot);
+    }
+    return 0;
+}
+
+int TProfile::_saveProfileTutorial(TRCMFile& file) const {
+    file.setFloat("Profile::tutorial::i", float(lekcjeTutoriala.size()));
+    for (std::size_t n = 1; n <= lekcjeTutoriala.size(); ++n)
+        file.setString(tipKey(int(n)), lekcjeTutoriala[n - 1]);
+    return 0;
+}
+
+bool TProfile::save() const {
+    TRCMFile file = newRCMFile();
+    _saveProfileStandards(file);
+    _saveProfileLevel(file);
+    _saveProfileWildCards(file);
+    _saveProfileWorldCup(file);
+    _saveProfileTutorial(file);
+    return file.save(url);
+}
+
+// Loading.
+
+int TProfile::_loadProfileStandards(const TRCMFile& file) {
+    name = file.getString("Profile::name");
+    levelId = readInt(file, "Profile::levelID");
+    CReshuffle = readInt(file, "Profile::shuffle");
+    CRestore = readInt(file, "Profile::restore");
+    CUndo = readInt(file, "Profile::undo");
+    CRetry = readInt(file, "Profile::retry");
+    punktyMeczu = readInt(file, "Profile::punktyMeczu");
+    matchState.seqCombo = readInt(file, "Profile::seqCombo");
+    matchState.dPass = file.getFloat("Profile::dPass");
+    matchState.sequenceCard = readInt(file, "profile::sequenceCard");
+    return 0;
+}
+
+int TProfile::_loadProfileLevel() {
+    questLevel = nullptr;
+    if (svc::fileType(questLevelPath()) == svc::FILE_REGULAR) questLevel = loadLevel(questLevelPath());
+    return 0;
+}
+
+int TProfile::_loadProfileWildCards(const TRCMFile& file) {
+    specCards.clear();
+    int count = readCount(file, "Profile::wildCards::i");
+    std::size_t back = questLevel ? std::size_t(questLevel->reversN) : 0;
+    svc::TImagePtr revers = back < cardBacks.size() ? cardBacks[back] : cardBacks[0];
+    for (int n = 1; n <= count; ++n) {
+        auto card = std::make_shared<TCard>();
+        card->cd = findCardData(readInt(file, wildCardKey(n, "id")));
+        card->level = questLevel.get();
+        card->numer = n;
+        card->revers = revers;
+        card->spec = 1;
+        card->dim = createPoint(int(file.getFloat(wildCardKey(n, "pos"), 0)),
+                                int(file.getFloat(wildCardKey(n, "pos"), 1)));
+        card->scK = file.getFloat(wildCardKey(n, "scK"));
+        card->rot = file.getFloat(wildCardKey(n, "rot"));
+        card->ca = card->sx = card->sy = 1.0f;
+        card->side = 1;
+        specCards.push_back(card);
+    }
+    return 0;
+}
+
+int TProfile::_loadProfileTutorial(const TRCMFile& file) {
+    // The tips themselves belong to the tutorial; the profile keeps the ids
+    // of those already shown, which the tutorial takes off its list.
+    lekcjeTutoriala.clear();
+    int count = readCount(file, "Profile::tutorial::i");
+    for (int n = 1; n <= count; ++n) {
+        std::string id = file.getString(tipKey(n));
+        if (!id.empty()) lekcjeTutoriala.push_back(id);
+    }
+    return 0;
+}
+
+std::unique_ptr<TProfile> loadProfile(const TProfileData& data, std::vector<std::string>* problems) {
+    if (svc::fileType(data.url) != svc::FILE_REGULAR) return nullptr;
+    std::vector<std::string> unused;
+    TRCMFile file = openCheckedRCMFile(data.url, "Profile", problems ? *problems : unused);
+    auto profile = std::make_unique<TProfile>();
+    profile->url = data.url;
+    profile->_loadProfileStandards(file);
+    profile->_loadProfileLevel();
+    profile->_loadProfileWildCards(file);
+    profile->_loadProfileWorldCup(file);
+    profile->_loadProfileTutorial(file);
+    return profile;
+}
 
 // The cup.
 

@@ -7,22 +7,45 @@
 // Ownership: the profile owns its cup and its quest level; the team and the
 // current match are shared with the cup. The wild cards of the fan are
 // shared cards that also fly over the table.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cardgame/HelpCounters.h"
 #include "cardgame/TableLinks.h"
 #include "levels/Level.h"
+#include "player/MatchStateLink.h"
 #include "tournament/WorldCup.h"
 
 class TRCMFile;
+
+// The file names inside a profile's folder.
+inline constexpr std::string_view PROFILE_FILE = "profile.dat";
+inline constexpr std::string_view QUEST_LEVEL_FILE = "questlevel.lvl";
 
 // An entry of the profile list.
 class TProfileData {
 public:
     std::string name;  // as the player typed it
     std::string url;   // path of the profile file
+
+    // The name in upper case, every character as its decimal code followed
+    // by "-" ("Ann" gives "65-78-78-"): safe in a folder name, and names
+    // that differ only in case share one id.
+    std::string getMyID() const;
+    // Creates the profile's folder under the profiles folder when it is
+    // missing (mode 0755: private to the account that runs the game).
+    int updateProfileData() const;
+
+    bool operator==(const TProfileData&) const = default;
 };
+
+// The id of a name (TProfileData::getMyID).
+std::string profileId(std::string_view name);
+// The entry for a name and id: url = profilesFolder + id + "/profile.dat";
+// the folder is created when nothing of folder type is there.
+TProfileData newProfileData(std::string_view name, std::string_view id);
 
 class TProfile : public TProfileData, public TCupProgress, public TWildCardLink, public THelpCounters {
 public:
@@ -36,6 +59,30 @@ public:
     std::vector<std::string> lekcjeTutoriala;  // ids of the tutorial tips already shown
     // Radii of the ellipse the wild-card fan lies on.
     float wOdl = 800, hOdl = 200;
+    // The match screen's sequence and pass as last saved (see
+    // MatchStateLink.h: the profile manager moves them to and from the
+    // match screen).
+    TMatchState matchState;
+
+    // The sections of the profile file, in the order save writes them.
+    int _saveProfileStandards(TRCMFile& file) const;
+    // The quest level flag; the level itself goes to questlevel.lvl beside
+    // the profile file, and a level file left from earlier is removed when
+    // there is no quest level.
+    int _saveProfileLevel(TRCMFile& file) const;
+    int _saveProfileWildCards(TRCMFile& file) const;
+    int _saveProfileTutorial(TRCMFile& file) const;
+    // Writes the profile file at url (whole or not at all); false when the
+    // profile file could not be written.
+    bool save() const;
+
+    // The sections as loadProfile reads them back.
+    int _loadProfileStandards(const TRCMFile& file);
+    int _loadProfileLevel();
+    int _loadProfileWildCards(const TRCMFile& file);
+    int _loadProfileTutorial(const TRCMFile& file);
+    // The quest level file beside the profile file.
+    std::string questLevelPath() const;
 
     // The cup section of the profile file: whether a cup exists, the team,
     // the match number and the cup itself. Loading restores the cup only
@@ -74,3 +121,9 @@ private:
     // Loads, prepares and hands over level levelId of the current match.
     int _startQuestLevel();
 };
+
+// The profile stored at data.url, or nullptr when no file is there. A
+// damaged file (see CheckedFile.h) still gives a profile with what could be
+// read (missing keys read as 0 or ""); its original bytes are first copied
+// to url + ".damaged" and a message naming it is added to problems.
+std::unique_ptr<TProfile> loadProfile(const TProfileData& data, std::vector<std::string>* problems = nullptr);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cardgame/CardData.h"
 #include "cardgame/Covering.h"
 #include "cardgame/match/Helps.h"
 #include "cardgame/match/Zdarzenie.h"
@@ -62,13 +63,28 @@ TCardPtr sharedOf(TCard& card) {
 }  // namespace
 
 TProfile& matchProfile() {
-    return profileManager().profile;
+    return profileManager().activeProfile();
 }
 
 TMainGame::TMainGame() {
     id = "MAIN-GAME";
+    setMatchStateLink(this);
 }
-TMainGame::~TMainGame() = default;
+TMainGame::~TMainGame() {
+    if (&matchStateLink() == this) setMatchStateLink(nullptr);
+}
+
+void TMainGame::storeMatchState(TMatchState& state) const {
+    state.seqCombo = rules.seqCombo;
+    state.dPass = rules.dPass;
+    state.sequenceCard = rules.sequenceCard ? rules.sequenceCard->id : 0;
+}
+
+void TMainGame::restoreMatchState(const TMatchState& state) {
+    rules.seqCombo = state.seqCombo;
+    rules.pass = rules.dPass = state.dPass;
+    rules.sequenceCard = state.sequenceCard != 0 ? findCardData(state.sequenceCard) : nullptr;
+}
 
 int TMainGame::setLevel(const TLevelPtr& newLevel, const TMeczPtr& newMecz) {
     erasedCards.clear();

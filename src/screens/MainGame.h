@@ -21,6 +21,7 @@
 #include "cardgame/TableLinks.h"
 #include "cardgame/match/MatchRules.h"
 #include "levels/Level.h"
+#include "player/MatchStateLink.h"
 #include "screens/Ekran.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
@@ -30,10 +31,16 @@
 class TBMFont;
 class TProfile;
 
-class TMainGame : public TEkran, public TMatchLink, public TMatchShow {
+class TMainGame : public TEkran, public TMatchLink, public TMatchShow, public TMatchStateLink {
 public:
+    // The screen keeps the profile's sequence and pass (TMatchStateLink)
+    // from construction on.
     TMainGame();
     ~TMainGame() override;
+
+    // ---- TMatchStateLink: the sequence and pass the profile keeps ----
+    void storeMatchState(TMatchState& state) const override;
+    void restoreMatchState(const TMatchState& state) override;
 
     // ---- Flow (MainGame.cpp) ----
     // The level to play and the match it belongs to; clears the undo list.

@@ -1,9 +1,15 @@
 #include "services/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "services/TextCodec.h"
 
@@ -36,6 +42,38 @@ std::string findIgnoringCase(const std::string& folder, std::string_view name) {
         if (sameIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
     }
     return best;
+}
+
+// Writes every byte, retrying short writes and interruptions.
+bool writeFully(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Makes a rename inside the folder durable.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string errnoText() {
+    return std::generic_category().message(errno);
+}
+
+// The temporary file beside target, opened for writing; -1 on failure. One
+// fixed name per target: a file left by a writer that died is simply
+// written over by the next save.
+int openTemporaryBeside(const std::string& target, std::string& temporary) {
+    temporary = target + ".saving";
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
 }  // namespace
@@ -78,11 +116,23 @@ bool createDir(std::string_view path, bool recurse) {
     std::string resolved = resolvePath(path);
     std::error_code ec;
     if (recurse) {
-        fs::create_directories(resolved, ec);
-    } else {
-        fs::create_directory(resolved, ec);
+        // Every missing folder on the way, parents first.
+        for (std::size_t slash = resolved.find('/', 1); slash != std::string::npos;
+             slash = resolved.find('/', slash + 1)) {
+            ::mkdir(resolved.substr(0, slash).c_str(), 0755);
+        }
     }
+    ::mkdir(resolved.c_str(), 0755);
     return fs::is_directory(resolved, ec);
+}
+
+bool removeFile(std::string_view path) {
+    if (path.empty()) return false;
+    std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(resolved, ec))) return false;
+    fs::remove(resolved, ec);
+    return !exists(resolved);
 }
 
 std::string currentDir() {
@@ -126,12 +176,32 @@ std::optional<std::string> loadBytes(std::string_view path) {
     return bytes;
 }
 
-bool saveBytes(std::string_view path, std::string_view bytes) {
-    if (path.empty()) return false;
-    std::ofstream out(resolvePath(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+bool saveBytes(std::string_view path, std::string_view bytes, std::string* errorText) {
+    auto fail = [&](std::string reason) {
+        if (errorText) *errorText = std::move(reason);
+        return false;
+    };
+    if (path.empty()) return fail("empty path");
+    std::string target = resolvePath(path);
+    std::string temporary;
+    int fd = openTemporaryBeside(target, temporary);
+    if (fd < 0) return fail(errnoText());
+    bool written = writeFully(fd, bytes) && ::fsync(fd) == 0;
+    std::string reason = written ? "" : errnoText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        reason = errnoText();
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        reason = errnoText();
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return fail(reason);
+    }
+    syncFolder(extractDir(target));
+    return true;
 }
 
 std::string loadText(std::string_view path) {

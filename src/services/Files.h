@@ -16,7 +16,11 @@ enum FileKind { FILE_NONE = 0, FILE_REGULAR = 1, FILE_FOLDER = 2 };
 std::string resolvePath(std::string_view path);
 
 int fileType(std::string_view path);
+// Folders are made with mode 0755 (less what the umask takes away): the
+// game's folders are private to the account that runs it.
 bool createDir(std::string_view path, bool recurse);
+// Removes a file (not a folder); true when nothing is left at the path.
+bool removeFile(std::string_view path);
 std::string currentDir();
 bool changeDir(std::string_view path);
 std::string realPath(std::string_view path);
@@ -24,10 +28,15 @@ std::string extractDir(std::string_view path);
 
 // Whole-file access in bytes; nullopt when the file cannot be read.
 std::optional<std::string> loadBytes(std::string_view path);
-bool saveBytes(std::string_view path, std::string_view bytes);
+// Writes the file whole or not at all: the bytes go to a temporary file in
+// the same folder, are flushed to the disk and renamed over the target, and
+// the folder is synced. On failure the old file stays as it was, errorText
+// (when given) says why, and the result is false.
+bool saveBytes(std::string_view path, std::string_view bytes, std::string* errorText = nullptr);
 
 // Whole-file text with the byte-order-mark rules (see TextCodec.h).
-// loadText gives "" for a missing file; saveText returns false on failure.
+// loadText gives "" for a missing file; saveText writes like saveBytes and
+// returns false on failure.
 std::string loadText(std::string_view path);
 bool saveText(std::string_view text, std::string_view path);
 

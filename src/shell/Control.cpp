@@ -62,13 +62,13 @@ int Control::isPlayerPlayingLevel() {
 
 std::string Control::RESTART_Level() {
     svc::debugLog("GAME_TYPE : " + gameType);
-    if (gameType == "QUEST") profileManager().profile.QUEST_RestartLevel();
+    if (gameType == "QUEST") profileManager().activeProfile().QUEST_RestartLevel();
     return "MAIN-GAME";
 }
 
 std::string Control::RESUME_Quest() {
     gameType = "QUEST";
-    TProfile& profile = profileManager().profile;
+    TProfile& profile = profileManager().activeProfile();
     if (screens().mainGame.level != profile.questLevel)
         screens().mainGame.setLevel(profile.questLevel, profile.mecz);
     return "MAIN-GAME";
@@ -76,7 +76,7 @@ std::string Control::RESUME_Quest() {
 
 std::string Control::NEW_Quest() {
     gameType = "QUEST";
-    profileManager().profile.QUEST_startNew();
+    profileManager().activeProfile().QUEST_startNew();
     return "TABELE";
 }
 
@@ -84,14 +84,14 @@ std::string Control::QUEST_getNextLevel() {
     TMainGame& game = screens().mainGame;
     game.rules.pass = game.rules.dPass = 0;
     game.rules.seqCombo = 0;
-    TProfile& profile = profileManager().profile;
+    TProfile& profile = profileManager().activeProfile();
     if (profile.mecz && int(profile.mecz->levels.size()) == profile.levelId)
         screens().matchEndInfo.mainLoop();
     return profile.setNextLevel();
 }
 
 std::string Control::START_NEW_WORLD_CUP() {
-    profileManager().profile.QUEST_startNew();
-    profileManager().profile.setNextLevel();
+    profileManager().activeProfile().QUEST_startNew();
+    profileManager().activeProfile().setNextLevel();
     return "TABELE";
 }

@@ -6,6 +6,7 @@
 #include "datafiles/TxtFile.h"
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
+#include "player/Paths.h"
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
@@ -66,17 +67,21 @@ void prepareDataFolder() {
     }
     for (char& c : myDocsFolder)
         if (c == '\\') c = '/';
+    Paths::getPaths(myDocsFolder);
 }
 
 int setupGame() {
     prepareDataFolder();
     options().loadOptions();
-    if (runSettings.fullScreen) options().fullScreen = *runSettings.fullScreen;
+    // The command line chooses for this run only; the settings file keeps
+    // the player's own choice.
+    if (runSettings.fullScreen) options().runFullScreen = *runSettings.fullScreen ? 1 : 0;
+    options().playingLevel = [] { return Control::isPlayerPlayingLevel() != 0; };
     if (!options().openScreen()) {
         svc::messageBox("No graphics mode could be opened.", true);
         svc::endProgram(1);
     }
-    if (runSettings.windowWidth && runSettings.windowHeight && !options().fullScreen)
+    if (runSettings.windowWidth && runSettings.windowHeight && !options().wantsFullScreen())
         svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
     installGuiHooks();
@@ -125,7 +130,7 @@ int playLevelFile(const std::string& path) {
     TMainGame& game = screens().mainGame;
     game.setLevel(dealLevelFile(path, match->sideB), match);
     // The level opens its test match, so the match clock starts at 00:00.
-    profileManager().profile.levelId = 1;
+    profileManager().activeProfile().levelId = 1;
     game.mainLoop(1);
     svc::flushKeys();
     svc::flushMouse();

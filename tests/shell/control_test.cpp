@@ -81,7 +81,7 @@ TEST_F(ControlTest, AScreenLeavesThroughBlack) {
 }
 
 TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
-    TProfile& profile = profileManager().profile;
+    TProfile& profile = profileManager().activeProfile();
     struct Case {
         int levels, levelId, matchEndVisits;
     };
@@ -103,7 +103,7 @@ TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
 }
 
 TEST_F(ControlTest, ResumeKeepsTheLevelTheMatchScreenAlreadyHolds) {
-    TProfile& profile = profileManager().profile;
+    TProfile& profile = profileManager().activeProfile();
     auto first = std::make_shared<TLevel>(), second = std::make_shared<TLevel>();
     auto match = std::make_shared<TMecz>();
     profile.questLevel = first;
