@@ -64,14 +64,19 @@ std::string damagedFileMessage(std::string_view path) {
            std::string(path) + ".damaged.";
 }
 
-TRCMFile openCheckedRCMFile(std::string_view path, std::string_view group,
-                            std::vector<std::string>& problems) {
+TRCMFile openCheckedRCMFile(std::string_view path, std::string_view group, std::vector<std::string>& problems) {
     std::optional<std::string> bytes = svc::loadBytes(path);
-    if (bytes && isDamagedFile(*bytes, group)) {
-        std::string copy = std::string(path) + ".damaged";
-        if (!svc::saveBytes(copy, *bytes)) logProblem("Nie mozna zapisac pliku : " + copy);
-        logProblem("Uszkodzony plik : " + std::string(path));
-        problems.push_back(damagedFileMessage(path));
-    }
-    return openRCMFile(path);
+    if (!bytes || !isDamagedFile(*bytes, group)) return openRCMFile(path);
+    std::string copy = std::string(path) + ".damaged";
+    if (!svc::saveBytes(copy, *bytes)) logProblem("Nie mozna zapisac pliku : " + copy);
+    logProblem("Uszkodzony plik : " + std::string(path));
+    problems.push_back(damagedFileMessage(path));
+    // Whatever still parses is kept, even past unbalanced braces: a file cut
+    // short lacks only its last closing braces and keeps its first keys.
+    TRCMFile file;
+    file._path = path;
+    file._realPath = svc::realPath(path);
+    file._txt = svc::decodeText(*bytes);
+    file._grupa = TRCMFile::readAll(file._txt, "MAINGROUP");
+    return file;
 }
