@@ -18,10 +18,12 @@ TEST(ProfileId, EveryCharacterIsItsUpperCaseCodeFollowedByAHyphen) {
         const char* id;
     };
     for (Case c : {Case{"Ann", "65-78-78-"}, Case{"ab", "65-66-"}, Case{"AB", "65-66-"},
-                   Case{"\xD0\x81\xD0\xB6", "1025-1046-"},        // Ёж: Ё and Ж
-                   Case{"\xCE\xB1\xCF\x89", "913-937-"},          // αω: Α and Ω
-                   Case{"Zo\xC3\xAB", "90-79-203-"},              // Zoë: Ë
-                   Case{"\xC5\x82\xC3\xB3" "d\xC5\xBA", "321-211-68-377-"},  // łódź
+                   Case{"\xD0\x81\xD0\xB6", "1025-1046-"},  // Ёж: Ё and Ж
+                   Case{"\xCE\xB1\xCF\x89", "913-937-"},    // αω: Α and Ω
+                   Case{"Zo\xC3\xAB", "90-79-203-"},        // Zoë: Ë
+                   Case{"\xC5\x82\xC3\xB3"
+                        "d\xC5\xBA",
+                        "321-211-68-377-"},  // łódź
                    Case{"a b", "65-32-66-"}}) {
         TProfileData data{c.name, ""};
         EXPECT_EQ(data.getMyID(), c.id) << c.name;
