@@ -41,6 +41,15 @@ std::string envOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::string(value) : fallback;
 }
+// Settings or profile files found damaged while loading were kept aside as
+// <file>.damaged; the player is told once, and the game goes on.
+void reportDamagedFiles() {
+    std::string text;
+    for (const std::vector<std::string>* problems : {&options().problems(), &profileManager().problems()}) {
+        for (const std::string& problem : *problems) text += problem + "\n";
+    }
+    if (!text.empty()) svc::messageBox(text);
+}
 }  // namespace
 
 std::string dataFolderLocation() {
@@ -98,6 +107,7 @@ int setupGame() {
     loading.PART3();
     loading.PART4();
     loading.PART5();
+    reportDamagedFiles();
     svc::debugLog("myDocsFolder : " + myDocsFolder);
     return 0;
 }

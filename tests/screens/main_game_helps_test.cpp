@@ -547,4 +547,26 @@ TEST_F(MainGameHelpsTest, EventsAddAndThrowOffDeckCards) {
     EXPECT_EQ(level->deck.size(), 2u);
 }
 
+TEST_F(MainGameHelpsTest, TheSequenceAndPassAreKeptWithTheProfile) {
+    EXPECT_EQ(&matchStateLink(), &game) << "the screen installs itself";
+    game.rules.seqCombo = 4;
+    game.rules.dPass = 1.5f;
+    game.rules.sequenceCard = findCardData(7);
+    TMatchState state;
+    game.storeMatchState(state);
+    EXPECT_EQ(state, (TMatchState{4, 1.5f, 7}));
+
+    struct Case {
+        TMatchState loaded;
+        int sequenceCard;  // 0: none
+    };
+    for (Case c : {Case{{3, 0.5f, 9}, 9}, Case{{1, 0.0f, 0}, 0}}) {
+        game.restoreMatchState(c.loaded);
+        EXPECT_EQ(game.rules.seqCombo, c.loaded.seqCombo);
+        EXPECT_EQ(game.rules.dPass, c.loaded.dPass);
+        EXPECT_EQ(game.rules.pass, c.loaded.dPass) << "the shown pass starts at its target";
+        EXPECT_EQ(game.rules.sequenceCard ? game.rules.sequenceCard->id : 0, c.sequenceCard);
+    }
+}
+
 }  // namespace
