@@ -35,7 +35,7 @@ public:
     // that differ only in case share one id.
     std::string getMyID() const;
     // Creates the profile's folder under the profiles folder when it is
-    // missing (mode 0755: private to the account that runs the game).
+    // missing (mode 0755: writable only by the account that runs the game).
     int updateProfileData() const;
 
     bool operator==(const TProfileData&) const = default;

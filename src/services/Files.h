@@ -17,7 +17,7 @@ std::string resolvePath(std::string_view path);
 
 int fileType(std::string_view path);
 // Folders are made with mode 0755 (less what the umask takes away): the
-// game's folders are private to the account that runs it.
+// game's folders are writable only by the account that runs it.
 bool createDir(std::string_view path, bool recurse);
 // Removes a file (not a folder); true when nothing is left at the path.
 bool removeFile(std::string_view path);

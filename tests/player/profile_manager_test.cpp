@@ -171,12 +171,12 @@ TEST_F(ProfileManagerTest, RenamingTheActiveProfileSavesItUnderTheNewId) {
 
 TEST_F(ProfileManagerTest, RenamingAnotherProfileCarriesItsDataAndLevelToTheNewName) {
     startCup();
-    TProfile* ann = manager->createProfile("Ann");
-    TProfile& played = named("Ann");  // the cup fixture's profile, with a cup and a level
+    ASSERT_TRUE(manager->createProfile("Ann"));
+    // Ann's file then holds the cup fixture's profile, with a cup and a level.
+    TProfile& played = named("Ann");
     played.levelId = 1;
     played.CUndo = 4;
     ASSERT_TRUE(played.save());
-    (void)ann;
     manager->createProfile("Cid");
     TWorkingList list = manager->workingList();
 
