@@ -64,7 +64,8 @@ std::string damagedFileMessage(std::string_view path) {
            std::string(path) + ".damaged.";
 }
 
-TRCMFile openCheckedRCMFile(std::string_view path, std::string_view group, std::vector<std::string>& problems) {
+TRCMFile openCheckedRCMFile(std::string_view path, std::string_view group,
+                            std::vector<std::string>& problems) {
     std::optional<std::string> bytes = svc::loadBytes(path);
     if (!bytes || !isDamagedFile(*bytes, group)) return openRCMFile(path);
     std::string copy = std::string(path) + ".damaged";
