@@ -41,6 +41,7 @@ GFX=(
   bmfont
   gui_gallery
   main_game_hud
+  options_profiles
   flags
 )
 for g in "${GFX[@]}"; do
