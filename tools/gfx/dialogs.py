@@ -4,6 +4,9 @@ rim, dark LED bands, round and pill buttons lit from the top left).
 
 Screen positions are pixels of the 1024 x 768 screen. What each screen relies on:
 
+- popUp/dialog.txt     the theme "dialog" of the three small dialogs' windows: the frame of
+                       "temat1" with an opaque middle, so a dialog over another stays clean;
+                       its pieces are dialog_*.png.
 - popUp/popUp.gui      "main" window (the game sets its height to the message's + 200),
                        "t1" message, "yes" and "no" buttons (the game puts their centres at
                        y = message height + 320; "yes" alone is centred in the window).
@@ -37,6 +40,7 @@ from PIL import Image, ImageFilter
 
 import caption_art as art
 import common as c
+import window_theme as theme
 
 SS = 4
 CREAM = (255, 244, 214)
@@ -291,7 +295,7 @@ def win_panel():
 # --- GUI files -------------------------------------------------------------------------
 
 FONT_LINE = "FONT body { URL = ../../fonts/font.ttf SIZE = 22 }"
-THEME_LINE = "THEME temat1 { URL = ../window/temat1.txt }"
+THEME_LINE = "THEME dialog { URL = ../popUp/dialog.txt }"
 MENU_FONT = "FONT menu { URL = ../../fonts/bluehigh.ttf SIZE = 34 }"
 TEXT_STYLE = 'FONT = body ALIGN = CENTER RGB = "255 244 214" SHADOW = "6 12 30"'
 
@@ -304,7 +308,7 @@ def pop_up_gui():
     return [
         FONT_LINE,
         THEME_LINE,
-        'WINDOW main { POSITION = "262 200 500 200" THEME = temat1 }',
+        'WINDOW main { POSITION = "262 200 500 200" THEME = dialog }',
         f'TEXT t1 {{ POSITION = "297 250 430" TXT = "?" {TEXT_STYLE} }}',
         _button("yes", 442, 520, "yes.png"),
         _button("no", 582, 520, "no.png"),
@@ -315,7 +319,7 @@ def enter_text_gui():
     return [
         FONT_LINE,
         THEME_LINE,
-        'WINDOW frame { POSITION = "250 240 500 250" THEME = temat1 }',
+        'WINDOW frame { POSITION = "250 240 500 250" THEME = dialog }',
         f'TEXT text {{ POSITION = "280 282 440" TXT = "?" {TEXT_STYLE} }}',
         'ANIM field { POSITION = "340 332" GFX = field.png SCHEMAT = "[NORMAL LOOP 1000] 0" }',
         _button("ok", 430, 430, "ok.png"),
@@ -327,10 +331,10 @@ def resume_gui():
     return [
         FONT_LINE,
         THEME_LINE,
-        'WINDOW frame { POSITION = "262 260 500 230" THEME = temat1 }',
+        'WINDOW frame { POSITION = "262 260 500 200" THEME = dialog }',
         f'TEXT question {{ POSITION = "292 300 440" TXT = "Your cup is waiting. Play on?" {TEXT_STYLE} }}',
-        _button("resume", 400, 410, "resume.png"),
-        _button("new", 624, 410, "new.png"),
+        _button("resume", 400, 396, "resume.png"),
+        _button("new", 624, 396, "new.png"),
         _button("exit", 752, 270, "exit.png"),
     ]
 
@@ -365,6 +369,18 @@ def write_gui(lines, *parts):
     print("gui:", os.path.relpath(path, c.REPO))
 
 
+def write_theme():
+    """The window frame of temat1, opaque: nine pieces and the theme file naming them."""
+    frame = theme._frame(72, 14, 4, c.NAVY + (255,), c.GOLD, 2.5, shadow=3, inner=c.NAVY_LIGHT)
+    root = theme.rcm.Group("TEMAT")
+    okno = root.group("OKNO")
+    for (key, _, _), piece in zip(theme.PIECES, theme._cut(frame, 24)):
+        name = f"dialog_{key.lower()}.png"
+        c.save_png(piece, "gfx", "gui", "popUp", name)
+        okno.set(key, name)
+    theme.rcm.write([root], "gfx", "gui", "popUp", "dialog.txt")
+
+
 def copy_font():
     """The win screen's own font: Play Bold, as fonts.sh copied it, with its licence."""
     for name, target in (("bluehigh.ttf", "font.ttf"), ("LICENSE-Play.txt", "LICENSE-Play.txt")):
@@ -374,6 +390,7 @@ def copy_font():
 
 
 def main():
+    write_theme()
     ok = pill_button(120, 48, GREEN, icon="tick")
     no = pill_button(120, 48, RED, icon="cross")
     c.save_png(ok, "gfx", "gui", "popUp", "yes.png")

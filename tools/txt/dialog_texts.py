@@ -39,7 +39,7 @@ PROFILE_MANAGER = [
     "Rename",  # 3
     "Delete",  # 4
     "Play",  # 5
-    "That name is taken. Please pick another one.",  # 6
+    "That name is taken. Try another one.",  # 6
 ]
 
 POPUP = [
