@@ -6,7 +6,7 @@ Screen positions are pixels of the 1024 x 768 screen. What each screen relies on
 
 - popUp/dialog.txt     the theme "dialog" of the three small dialogs' windows: the frame of
                        "temat1" with an opaque middle, so a dialog over another stays clean;
-                       its pieces are dialog_*.png.
+                       its pieces are dialog_*.png; bars and boxes are temat1's.
 - popUp/popUp.gui      "main" window (the game sets its height to the message's + 200),
                        "t1" message, "yes" and "no" buttons (the game puts their centres at
                        y = message height + 320; "yes" alone is centred in the window).
@@ -378,6 +378,16 @@ def write_theme():
         name = f"dialog_{key.lower()}.png"
         c.save_png(piece, "gfx", "gui", "popUp", name)
         okno.set(key, name)
+    # Menu bars and drop-down boxes, should a dialog hold one, as temat1 has them.
+    belka = root.group("BELKA")
+    for key, name in zip(["lewo", "srodek", "prawo"], ["bar_left", "bar_middle", "bar_right"]):
+        belka.set(key, f"../window/{name}.png")
+    belka.set("textRGB", *CREAM)
+    belka.set("outLineRGB", *c.NAVY_DEEP)
+    belka.set("backRGB", *c.GOLD)
+    box = ["box_lu", "box_u", "box_ru", "box_r", "box_rd", "box_d", "box_ld", "box_l", "box_middle"]
+    for key, name in zip(theme.BOX_KEYS, box):
+        belka.set(key, f"../window/{name}.png")
     theme.rcm.write([root], "gfx", "gui", "popUp", "dialog.txt")
 
 
