@@ -28,6 +28,11 @@ constexpr const char* FORBIDDEN = "\"{}()[]+-= *!@#$%^&\\/?<>.,:;'";
 int now() {
     return svc::milliSecs();
 }
+
+// Control characters (C0, Delete and C1) never stand in a name.
+bool isControl(int code) {
+    return code < ' ' || (code >= 0x7F && code < 0xA0);
+}
 }  // namespace
 
 TEnterText::TEnterText() {
@@ -128,7 +133,7 @@ void TEnterText::_takeChar(int code) {
         goCancel();
     } else if (code == KEY_BACKSPACE) {
         entry = std::string(dropChars(entry, 0, 1));
-    } else if (code >= ' ' && !isForbidden(code) && utf8Length(entry) < std::size_t(MAX_CHARS)) {
+    } else if (!isControl(code) && !isForbidden(code) && utf8Length(entry) < std::size_t(MAX_CHARS)) {
         svc::appendUtf8(entry, char32_t(code));
     }
 }

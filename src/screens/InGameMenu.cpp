@@ -169,8 +169,6 @@ int TInGameMenu::_updateGui() {
 
 int TInGameMenu::draw() {
     if (game) game->draw();
-    svc::resetDrawState();
-    svc::setAlpha(alpha);
     _drawFade();
     svc::resetDrawState();
     svc::setAlpha(alpha);

@@ -67,10 +67,8 @@ TEST_F(EnterTextTest, EachForbiddenCharacterIsIgnored) {
     }
 }
 
-TEST_F(EnterTextTest, TheBlankIsIgnoredToo) {
-    svc::input().charTyped('A');
-    svc::input().charTyped(' ');
-    svc::input().charTyped('B');
+TEST_F(EnterTextTest, TheBlankAndControlCharactersAreIgnoredToo) {
+    for (int code : {int('A'), int(' '), 9, 0x7F, 0x85, int('B')}) svc::input().charTyped(code);
     EXPECT_EQ(run("", {}), "AB");
 }
 
