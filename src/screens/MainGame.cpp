@@ -484,6 +484,11 @@ int TMainGame::getMatchLevelNumber() const {
     return matchProfile().levelId;
 }
 
+void TMainGame::_updateFromOtherScreen() {
+    updateEmitters();
+    updateParticles();
+}
+
 // ---- Input ----
 
 bool TMainGame::finished() const {
