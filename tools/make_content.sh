@@ -41,6 +41,8 @@ GFX=(
   bmfont
   gui_gallery
   main_game_hud
+  options_profiles
+  dialogs
   flags
 )
 for g in "${GFX[@]}"; do
@@ -50,6 +52,7 @@ done
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -164,9 +164,14 @@ std::size_t charLengthAt(std::string_view text, std::size_t pos) {
     return length;
 }
 
-std::string_view dropChars(std::string_view text, std::size_t front, std::size_t back) {
+std::size_t utf8Length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += charLengthAt(text, pos)) ++count;
+    return count;
+}
+
+std::string_view dropChars(std::string_view text, std::size_t front, std::size_t back) {
+    std::size_t count = utf8Length(text);
     if (count <= front + back) return {};
     std::size_t start = 0;
     std::size_t end = text.size();

@@ -63,6 +63,10 @@ float textToFloat(std::string_view text);
 // sequence, or a single byte (read as Latin-1) when it is not well formed.
 std::size_t charLengthAt(std::string_view text, std::size_t pos);
 
+// Number of characters of the text: well-formed UTF-8 sequences count as
+// one, any other byte as one (Latin-1), as charLengthAt reads them.
+std::size_t utf8Length(std::string_view text);
+
 // The text without its first front and last back characters; "" when it has
 // no more than front + back characters.
 std::string_view dropChars(std::string_view text, std::size_t front, std::size_t back);

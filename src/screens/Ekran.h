@@ -26,6 +26,9 @@ public:
     virtual int _updateAlpha();
     virtual int _updateGui();
     virtual int update() { return 0; }
+    // What keeps moving behind an overlay that runs over this screen (the
+    // main menu's animations); the overlay calls it once a frame.
+    virtual int updateBackground() { return 0; }
     virtual int STANDARD_DATA();
     virtual int _prepareDelta();
 

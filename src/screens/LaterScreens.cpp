@@ -6,8 +6,10 @@ struct TStandIns {
     TEventPanel eventPanel;
     TEnemyGoal enemyGoal;
     TDecision decision;
-    TWinScreen winScreen;
-    TInGameMenu inGameMenu;
+    TWinScreenOverlay winScreen;
+    TInGameMenuOverlay inGameMenu;
+    TOptionsOverlay options;
+    THelpOverlay help;
 };
 
 TStandIns& standIns() {
@@ -17,7 +19,8 @@ TStandIns& standIns() {
 
 TLaterScreens standInScreens() {
     TStandIns& s = standIns();
-    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision, &s.winScreen, &s.inGameMenu};
+    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision,
+            &s.winScreen,      &s.inGameMenu, &s.options,   &s.help};
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The overlays that the match screen runs over itself between moves (the
 // match start information, the event panel, the opponent's shot, the
-// no-moves decision, the level-won screen, the in-game menu). Each is
+// no-moves decision, the level-won screen, the in-game menu), and the
+// screens the in-game menu opens over itself (options, help). Each is
 // reached through an interface with a virtual mainLoop that runs the
 // overlay's own frame loop and returns its result, so a test can install
 // an overlay that answers at once ("SHUFFLE", "RESUME" ...).
@@ -15,6 +16,7 @@
 #include <string>
 
 class TCard;
+class TEkran;
 class TMainGame;
 
 // The match start information, before the first level of a match.
@@ -42,16 +44,28 @@ public:
     virtual std::string mainLoop() { return "END"; }
 };
 // After a level: the win screen.
-class TWinScreen {
+class TWinScreenOverlay {
 public:
-    virtual ~TWinScreen() = default;
+    virtual ~TWinScreenOverlay() = default;
     virtual std::string mainLoop() { return ""; }
 };
 // Escape or the menu button during play: "RESUME", "RESTART" or "MAIN-MENU".
-class TInGameMenu {
+class TInGameMenuOverlay {
 public:
-    virtual ~TInGameMenu() = default;
+    virtual ~TInGameMenuOverlay() = default;
     virtual std::string mainLoop() { return "RESUME"; }
+};
+// The options screen, drawn over `behind`; 1 when it closed normally.
+class TOptionsOverlay {
+public:
+    virtual ~TOptionsOverlay() = default;
+    virtual int mainLoop(TEkran* /*behind*/) { return 1; }
+};
+// The help pages, over a black screen.
+class THelpOverlay {
+public:
+    virtual ~THelpOverlay() = default;
+    virtual int mainLoop() { return 1; }
 };
 
 // The overlays in use.
@@ -60,8 +74,10 @@ struct TLaterScreens {
     TEventPanel* eventPanel;
     TEnemyGoal* enemyGoal;
     TDecision* decision;
-    TWinScreen* winScreen;
-    TInGameMenu* inGameMenu;
+    TWinScreenOverlay* winScreen;
+    TInGameMenuOverlay* inGameMenu;
+    TOptionsOverlay* options;
+    THelpOverlay* help;
 };
 TLaterScreens& laterScreens();
 // Every overlay back to its stand-in.

@@ -500,6 +500,11 @@ int TMainGame::getMatchLevelNumber() const {
     return matchProfile().levelId;
 }
 
+void TMainGame::_updateFromOtherScreen() {
+    updateEmitters();
+    updateParticles();
+}
+
 // ---- Input ----
 
 bool TMainGame::finished() const {

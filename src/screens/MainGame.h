@@ -61,6 +61,9 @@ public:
     void clearLastLevel();
     std::string getLevelTime();
     int getMatchLevelNumber() const;
+    // What keeps moving while an overlay runs over the screen: the emitters
+    // (the bows among them) and the particles.
+    void _updateFromOtherScreen();
 
     // ---- Helps, special cards and event operations (MainGameHelps.cpp) ----
     void giveDeckCard();

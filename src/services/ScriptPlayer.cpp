@@ -6,6 +6,7 @@
 #include "services/Graphics.h"
 #include "services/GraphicsInternal.h"
 #include "services/Input.h"
+#include "services/KeyCodes.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/TextCodec.h"
@@ -46,6 +47,8 @@ void apply(const TScriptEvent& event) {
             break;
         case TScriptEvent::KeyDown:
             in.keyPressed(event.value);
+            // As from the window: Backspace and Enter also reach text fields.
+            if (event.value == KEY_BACKSPACE || event.value == KEY_ENTER) in.charTyped(event.value);
             break;
         case TScriptEvent::KeyUp:
             in.keyReleased(event.value);

@@ -6,6 +6,7 @@
 #include "effects/Effects.h"
 #include "gui/Theme.h"
 #include "player/Managers.h"
+#include "screens/Dialogs.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
@@ -84,6 +85,8 @@ int TLoadingScreen::PART1() {
 }
 
 int TLoadingScreen::PART2() {
+    // The dialogs and the match screen's menu and win screen.
+    installDialogs(screens().mainGame);
     globalSnd()._setupExctMusic(1);
     globalSnd()._setupExctMusic(9);
     globalSnd()._setupExctComments(3);

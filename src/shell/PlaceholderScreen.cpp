@@ -56,12 +56,22 @@ int TPlaceholderScreen::draw() {
     svc::drawText(name, x, float(384 - svc::textHeight(name) / 2 - 10));
 
     svc::setImageFont(nullptr);
-    std::string hint = !waitForPlayer    ? "Coming soon"
+    std::string hint = !waitForPlayer ? "Coming soon"
+                       : !actions.empty()
+                           ? (result == "END" ? "Press Escape to quit" : "Press Escape to continue")
                        : result == "END" ? "Press Escape or click to quit"
                                          : "Press Escape or click to continue";
     svc::setColour(200, 230, 205);
     svc::drawText(hint, float(512 - svc::textWidth(hint) / 2), 440);
+    if (statusLine) {
+        std::string status = statusLine();
+        svc::setColour(255, 232, 150);
+        svc::drawText(status, float(512 - svc::textWidth(status) / 2), 250);
+    }
+    std::string keys;
+    for (const TPlaceholderAction& action : actions) keys += (keys.empty() ? "" : "      ") + action.label;
     svc::setColour(255, 255, 255);
+    svc::drawText(keys, float(512 - svc::textWidth(keys) / 2), 520);
 
     _drawFade();
     _drawMouse();
@@ -70,6 +80,14 @@ int TPlaceholderScreen::draw() {
 
 void TPlaceholderScreen::handleInput() {
     if (fade != 0.0f || dFade != 0.0f) return;
-    bool asked = svc::keyHit(KEY_ESCAPE) > 0 || mouse().leftPressed > 0;
+    for (TPlaceholderAction& action : actions) {
+        if (svc::keyHit(action.key) > 0) {
+            action.run(*this);
+            return;
+        }
+    }
+    // With keys of its own the screen leaves only by Escape, so a stray
+    // click after an overlay does not end the game.
+    bool asked = svc::keyHit(KEY_ESCAPE) > 0 || (actions.empty() && mouse().leftPressed > 0);
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
 }

@@ -3,9 +3,19 @@
 // name, waits, and leaves through black with a fixed command. With
 // waitForPlayer it waits for Escape or a click; otherwise it also leaves on
 // its own after a short while.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "screens/Ekran.h"
+
+// A key that opens something over a placeholder screen (the profile manager
+// or the options over the main menu until the menu itself is built).
+struct TPlaceholderAction {
+    int key = 0;
+    std::string label;  // "P: Profiles"
+    std::function<void(TEkran& behind)> run;
+};
 
 class TPlaceholderScreen : public TEkran {
 public:
@@ -23,6 +33,10 @@ public:
     float showFrames = 90.0f;
     // Number of times mainLoop ran, for tests and logs.
     int visits = 0;
+    // Keys the screen answers besides Escape, and a line it shows under its
+    // name (the active profile on the main menu).
+    std::vector<TPlaceholderAction> actions;
+    std::function<std::string()> statusLine;
 
 protected:
     void handleInput() override;

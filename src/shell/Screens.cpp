@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "screens/LaterScreens.h"
 #include "tournament/QuestLevel.h"
 
 namespace {
@@ -20,5 +21,7 @@ TScreens& screens() {
     return *instance();
 }
 void resetScreens() {
+    // The installed overlays run over the old match screen: back to the stand-ins.
+    resetOverlays();
     instance() = std::make_unique<TScreens>();
 }

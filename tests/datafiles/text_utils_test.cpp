@@ -158,4 +158,18 @@ TEST(TextUtils, CharactersOfUtf8Text) {
     EXPECT_EQ(charLengthAt("\xC0\x80", 0), 1u);  // overlong
 }
 
+TEST(TextUtils, Utf8LengthCountsCharactersNotBytes) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0},
+        {"Brodlin", 7},
+        {"Łódź", 4},
+        {"Ελλάδα", 6},
+        {"\xF0\x9F\x98\x80!", 2},  // a four-byte character
+        {"\xE9\xE9", 2},           // malformed bytes count one each
+        {"\xC3", 1},               // cut short
+        {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", 15},   // 30 bytes
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(utf8Length(text), expected) << text;
+}
+
 }  // namespace

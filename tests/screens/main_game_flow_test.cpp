@@ -323,7 +323,7 @@ public:
         return answer;
     }
 };
-class TAnsweringMenu : public TInGameMenu {
+class TAnsweringMenu : public TInGameMenuOverlay {
 public:
     std::string answer;
     std::string mainLoop() override { return answer; }

@@ -244,7 +244,7 @@ TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
                               "\t\tdeckY = 700\n"
                               "\t}\n"
                               "}\n");
-    RunResult run = runGame(common() + " --level " + level + " --frames 300");
+    RunResult run = runGame(common() + " --level " + level + " --frames 1200");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WYNIK : "), std::string::npos) << run.output;
