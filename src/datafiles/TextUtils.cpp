@@ -267,12 +267,6 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-std::size_t utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLengthAt(text, pos)) ++count;
-    return count;
-}
-
 bool isValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t length = charLengthAt(text, pos);

@@ -37,9 +37,6 @@ std::vector<std::string> nonBlank(const std::vector<std::string>& items);
 // The text without blanks at either end.
 std::string_view trimBlanks(std::string_view text);
 
-// Number of characters (code points) of UTF-8 text; a byte that is not
-// part of a well-formed sequence counts as one character.
-std::size_t utf8Length(std::string_view text);
 // True when the text is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool isValidUtf8(std::string_view text);

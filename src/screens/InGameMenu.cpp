@@ -26,7 +26,7 @@ constexpr float FADE_STEP = 0.05f;
 
 // The retries the active profile has in hand.
 int activeRetries() {
-    return profileManager().profile.CRetry;
+    return profileManager().activeProfile().CRetry;
 }
 
 // A text button's hit rectangle after its caption changed.

@@ -90,7 +90,7 @@ void dealMatch(TMainGame& game) {
     level->checkCards(1);
     level->wynik1 = 1;
     auto mecz = std::make_shared<TMecz>();
-    TProfile& profile = profileManager().profile;
+    TProfile& profile = profileManager().activeProfile();
     setCupProfile(&profile);
     profile.team = team("Brodlin", "BRO", 900);
     mecz->sideA = profile.team;
@@ -137,7 +137,7 @@ void questQuestion(TEkran& backdrop) {
 
 void menu() {
     TInGameMenu& m = inGameMenu();
-    profileManager().profile.CRetry = 2;
+    profileManager().activeProfile().CRetry = 2;
     m.prepare();
     std::string restart = clickOn(*m.Gui->getItem("restart"));
     playScript({{10, "shot menu-falling"},

@@ -106,7 +106,7 @@ TEST_F(InGameMenuTest, TheRestartCaptionCarriesTheRetriesInHand) {
     ASSERT_TRUE(restart);
     ASSERT_FALSE(menu.txtBut.empty());
     for (int retries : {2, 0, 11}) {
-        profileManager().profile.CRetry = retries;
+        profileManager().activeProfile().CRetry = retries;
         menu.prepare();
         EXPECT_EQ(restart->_txt, menu.txtBut + "(" + std::to_string(retries) + ")");
     }
@@ -126,7 +126,7 @@ TEST_F(InGameMenuTest, RestartAsksByTheRetriesInHand) {
         {1, "key 27", menu.txtRetry, "RESUME"},
     };
     for (const Case& c : cases) {
-        profileManager().profile.CRetry = c.retries;
+        profileManager().activeProfile().CRetry = c.retries;
         popUp().txt.clear();
         menu.frame = 0;
         menu.states.clear();

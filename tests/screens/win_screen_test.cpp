@@ -50,7 +50,7 @@ protected:
         screen.setup();
         screen.game = &game;
         TTeamPtr poland = team("POL", 0), brazil = team("BRA", 1000);
-        TProfile& profile = profileManager().profile;
+        TProfile& profile = profileManager().activeProfile();
         setCupProfile(&profile);
         profile.team = poland;
         mecz->sideA = poland;
