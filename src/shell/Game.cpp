@@ -7,6 +7,7 @@
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
 #include "player/Paths.h"
+#include "screens/PopUp.h"
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
@@ -42,13 +43,16 @@ std::string envOr(const char* name, const std::string& fallback) {
     return value && *value ? std::string(value) : fallback;
 }
 // Settings or profile files found damaged while loading were kept aside as
-// <file>.damaged; the player is told once, and the game goes on.
+// <file>.damaged; the player is told once, in the pop-up, and the game goes
+// on with what could be read.
 void reportDamagedFiles() {
     std::string text;
     for (const std::vector<std::string>* problems : {&options().problems(), &profileManager().problems()}) {
-        for (const std::string& problem : *problems) text += problem + "\n";
+        for (const std::string& problem : *problems) text += (text.empty() ? "" : "\n") + problem;
     }
-    if (!text.empty()) svc::messageBox(text);
+    if (text.empty()) return;
+    svc::warningLog(text);
+    showPopUp(text, nullptr);
 }
 }  // namespace
 

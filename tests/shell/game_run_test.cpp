@@ -143,16 +143,18 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
     fs::create_directories(dir / "data" / "Data");
     const std::string damaged = "settings {\n\tfullScreen = 0\n\tmusicVol";
     std::ofstream(dir / "data" / "Data" / "settings.dat", std::ios::binary) << damaged;
-    std::string script = write("run.txt", "60 click 512 384\n");
+    // Enter closes the pop-up that names the damaged file; the click then leaves the menu.
+    std::string script = write("run.txt", "30 key 13\n90 click 512 384\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("settings.dat was damaged"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("WHERE : END"), std::string::npos) << run.output;
     std::ifstream copy(dir / "data" / "Data" / "settings.dat.damaged", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), damaged);
     EXPECT_TRUE(fs::exists(dir / "data" / "Profiles" / "profiles.dat"));
 
     // The settings were written whole at the end, so the next run is quiet.
-    run = runGame(common() + " --script " + script + " --frames 400");
+    run = runGame(common() + " --script " + write("quiet.txt", "60 click 512 384\n") + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("was damaged"), std::string::npos) << run.output;
 }
