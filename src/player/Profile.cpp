@@ -163,9 +163,13 @@ int TProfile::_loadProfileStandards(const TRCMFile& file) {
     return 0;
 }
 
-int TProfile::_loadProfileLevel() {
+int TProfile::_loadProfileLevel(const TRCMFile& file) {
+    // Both the flag and the file: a level file whose save failed, or one
+    // the flag no longer names, is not a level under way.
     questLevel = nullptr;
-    if (svc::fileType(questLevelPath()) == svc::FILE_REGULAR) questLevel = loadLevel(questLevelPath());
+    bool flagged = file.getFloat("Profile::questLevel") != 0;
+    if (flagged && svc::fileType(questLevelPath()) == svc::FILE_REGULAR)
+        questLevel = loadLevel(questLevelPath());
     return 0;
 }
 
@@ -211,7 +215,7 @@ std::unique_ptr<TProfile> loadProfile(const TProfileData& data, std::vector<std:
     auto profile = std::make_unique<TProfile>();
     profile->url = data.url;
     profile->_loadProfileStandards(file);
-    profile->_loadProfileLevel();
+    profile->_loadProfileLevel(file);
     profile->_loadProfileWildCards(file);
     profile->_loadProfileWorldCup(file);
     profile->_loadProfileTutorial(file);

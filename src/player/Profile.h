@@ -78,7 +78,7 @@ public:
 
     // The sections as loadProfile reads them back.
     int _loadProfileStandards(const TRCMFile& file);
-    int _loadProfileLevel();
+    int _loadProfileLevel(const TRCMFile& file);
     int _loadProfileWildCards(const TRCMFile& file);
     int _loadProfileTutorial(const TRCMFile& file);
     // The quest level file beside the profile file.

@@ -180,6 +180,13 @@ TEST_F(PlayerTest, TheQuestLevelLivesBesideTheProfileFileAndGoesWithTheLevel) {
     EXPECT_EQ(withoutFile->canResumeQuest(), 0);
     EXPECT_TRUE(withoutFile->worldCup) << "the rest of the profile is there";
 
+    // A level file that the flag does not name is not a level under way.
+    ASSERT_TRUE(ann.save());
+    TRCMFile file = openRCMFile(ann.url);
+    file.setFloat("Profile::questLevel", 0);
+    ASSERT_TRUE(file.save(ann.url));
+    EXPECT_EQ(loadProfile(ann)->canResumeQuest(), 0);
+
     // A level file left from before does not come back once the profile
     // has no level.
     ASSERT_TRUE(ann.save());
