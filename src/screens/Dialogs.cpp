@@ -1,9 +1,15 @@
 #include "screens/Dialogs.h"
 
+#include <string>
+#include <vector>
+
+#include "player/Managers.h"
 #include "screens/EnterText.h"
 #include "screens/InGameMenu.h"
 #include "screens/LaterScreens.h"
+#include "screens/OptionsScreen.h"
 #include "screens/PopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "screens/WinScreen.h"
 
@@ -17,4 +23,14 @@ void installDialogs(TMainGame& game) {
     winScreen().game = &game;
     laterScreens().inGameMenu = &inGameMenu();
     laterScreens().winScreen = &winScreen();
+
+    optionsScreen().setup();
+    laterScreens().options = &optionsScreen();
+    profileManagerScreen().setup();
+    // A new name may not be one another profile of the list already has.
+    enterText().takenNames = [] {
+        std::vector<std::string> names;
+        for (const TProfileData& entry : profileManager().profiles) names.push_back(entry.name);
+        return names;
+    };
 }

@@ -2,7 +2,8 @@
 // The dialogs and overlays of this folder, set up once while the game
 // loads: the pop-up, the name entry, the quest-continue question, and the
 // in-game menu and the level-won summary, which are installed as the match
-// screen's overlays (see LaterScreens.h).
+// screen's overlays (see LaterScreens.h), the options screen (also the
+// menu's OPTIONS) and the profile manager.
 class TMainGame;
 
 // Loads every dialog's files and points the match screen's overlays at the

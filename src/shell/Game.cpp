@@ -7,13 +7,16 @@
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
 #include "player/Paths.h"
+#include "screens/OptionsScreen.h"
 #include "screens/PopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
+#include "services/KeyCodes.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
@@ -45,14 +48,27 @@ std::string envOr(const char* name, const std::string& fallback) {
 // Settings or profile files found damaged while loading were kept aside as
 // <file>.damaged; the player is told once, in the pop-up, and the game goes
 // on with what could be read.
-void reportDamagedFiles() {
+void reportDamagedFiles(TEkran* behind) {
     std::string text;
     for (const std::vector<std::string>* problems : {&options().problems(), &profileManager().problems()}) {
         for (const std::string& problem : *problems) text += (text.empty() ? "" : "\n") + problem;
     }
     if (text.empty()) return;
     svc::warningLog(text);
-    showPopUp(text, nullptr);
+    showPopUp(text, behind);
+}
+
+// Until the main menu has its buttons, keys open the profile manager and
+// the options over it, and it names the active profile.
+void installMenuKeys(TPlaceholderScreen& menu) {
+    menu.actions = {
+        {KEY_P, "P: Profiles", [](TEkran& behind) { profileManagerScreen().mainLoop(&behind); }},
+        {KEY_O, "O: Options", [](TEkran& behind) { optionsScreen().mainLoop(&behind); }},
+    };
+    menu.statusLine = [] {
+        return profileManager().hasActiveProfile() ? "Player: " + profileManager().profile->name
+                                                   : std::string();
+    };
 }
 }  // namespace
 
@@ -111,7 +127,6 @@ int setupGame() {
     loading.PART3();
     loading.PART4();
     loading.PART5();
-    reportDamagedFiles();
     svc::debugLog("myDocsFolder : " + myDocsFolder);
     return 0;
 }
@@ -124,7 +139,12 @@ void installGuiHooks() {
 
 int startGame() {
     if (runSettings.levelFile) return playLevelFile(*runSettings.levelFile);
-    screens().mainMenu._prepareDelta();
+    TPlaceholderScreen& menu = screens().mainMenu;
+    menu._prepareDelta();
+    installMenuKeys(menu);
+    reportDamagedFiles(&menu);
+    // The game keeps its progress in a profile: a first start asks for a name.
+    if (!profileManager().hasActiveProfile()) createNewProfile(&menu);
     Control::start();
     Control::mainLoop();
     return 0;

@@ -105,15 +105,23 @@ TEST_F(GameRunTest, LoadsThenLeavesTheMainMenuThroughEnd) {
                                "6 screenshot " +
                                    (dir / "loading.png").string() +
                                    "\n"
-                                   "60 screenshot " +
+                                   "# a first start asks for the player's name\n"
+                                   "10 type Ann\n"
+                                   "40 key 13\n"
+                                   "80 screenshot " +
                                    (dir / "menu.png").string() +
                                    "\n"
-                                   "70 click 512 384\n");
+                                   "90 key 27\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WHERE : END"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::is_directory(dir / "data" / "Profiles"));
+    // The name typed at the first start is the active profile, with its own folder.
+    std::ifstream list(dir / "data" / "Profiles" / "profiles.dat", std::ios::binary);
+    std::string listText(std::istreambuf_iterator<char>(list), {});
+    EXPECT_NE(listText.find("ActProfile = \"65-78-78-\""), std::string::npos) << listText;
+    EXPECT_TRUE(fs::exists(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat"));
     ASSERT_TRUE(fs::exists(dir / "loading.png"));
     ASSERT_TRUE(fs::exists(dir / "menu.png"));
 
@@ -143,8 +151,9 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
     fs::create_directories(dir / "data" / "Data");
     const std::string damaged = "settings {\n\tfullScreen = 0\n\tmusicVol";
     std::ofstream(dir / "data" / "Data" / "settings.dat", std::ios::binary) << damaged;
-    // Enter closes the pop-up that names the damaged file; the click then leaves the menu.
-    std::string script = write("run.txt", "30 key 13\n90 click 512 384\n");
+    // Enter closes the pop-up that names the damaged file; a name for the
+    // first profile follows, and Escape then leaves the menu.
+    std::string script = write("run.txt", "30 key 13\n40 type Ann\n70 key 13\n110 key 27\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("settings.dat was damaged"), std::string::npos) << run.output;
@@ -154,7 +163,7 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
     EXPECT_TRUE(fs::exists(dir / "data" / "Profiles" / "profiles.dat"));
 
     // The settings were written whole at the end, so the next run is quiet.
-    run = runGame(common() + " --script " + write("quiet.txt", "60 click 512 384\n") + " --frames 400");
+    run = runGame(common() + " --script " + write("quiet.txt", "60 key 27\n") + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("was damaged"), std::string::npos) << run.output;
 }

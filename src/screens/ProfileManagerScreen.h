@@ -1,0 +1,68 @@
+#pragma once
+// The profile manager screen, shown over the main menu: a list of the
+// profiles (ten rows, scrolled with UP and DOWN) in which the player picks
+// one, makes a new one, renames or deletes one, and commits the changes with
+// OK. The screen edits a working copy of the list through TProfileManager
+// and only draws it and asks for names.
+#include <functional>
+#include <string>
+
+#include "player/ProfileManager.h"
+#include "screens/Ekran.h"
+#include "services/Image.h"
+#include "services/ImageFont.h"
+
+class TProfileManagerScreen : public TEkran {
+public:
+    static constexpr int ROWS = 10;
+    static constexpr int FIRST_ROW_Y = 285, ROW_STEP = 39;
+    static constexpr int ROW_CENTRE_X = 480, ROW_WIDTH = 350, ROW_HEIGHT = 24;
+    static constexpr int PANEL_X = 250, PANEL_Y = 200;
+
+    int setup() override;
+    // Runs the screen over `behind` (the main menu) until OK, CANCEL or
+    // Escape has faded it out.
+    std::string mainLoop(TEkran* behind);
+    int prepare(TEkran* behind);
+    int update() override;
+    int draw() override;
+
+    // The entry whose row holds the pointer this frame, -1 for none; the
+    // button states follow the list.
+    void _updateProfiles();
+    void _controlGUI();
+    void _controlKEYBOARD();
+    int rowY(int index) const { return (index - startN) * ROW_STEP + FIRST_ROW_Y; }
+
+    void UP();
+    void DOWN();
+    void goNEW();
+    void goRENAME();
+    void goDELETE();
+    void goOK();
+    void goCANCEL();
+
+    TWorkingList list;  // the working copy (`_profilesList`, `_profile`, `clicked`)
+    int over = -1;      // the entry under the pointer
+    int startN = 0;     // the first visible row
+    svc::TImagePtr img;
+    svc::TImageFontPtr ProfileFont;
+    // Called after OK so the screen behind can show the new active profile.
+    std::function<void()> onCommitted;
+
+protected:
+    bool finished() const override;
+    void handleInput() override;
+
+private:
+    void _drawRows();
+    TRGB _rowColour(int index) const;
+    void _leave();
+};
+
+// Asks for a name until the player gives one and makes it the active profile
+// (the game needs one before a cup can start). `behind` is drawn under the
+// question.
+int createNewProfile(TEkran* behind);
+
+TProfileManagerScreen& profileManagerScreen();
