@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "datafiles/Teksty.h"
 #include "datafiles/TxtFile.h"
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
@@ -116,6 +117,7 @@ int setupGame() {
     installGuiHooks();
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
+    Teksty::setup();
     pointImage = svc::loadImage("gfx/point.png", svc::IMAGE_DEFAULT_FLAGS);
     bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
 

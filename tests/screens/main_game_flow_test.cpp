@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MatchScreenTestSupport.h"
+#include "ScriptTestSupport.h"
 #include "cardgame/CardData.h"
 #include "effects/Bows.h"
 #include "effects/Captions.h"
@@ -124,13 +125,7 @@ protected:
     }
     // Script lines at frames counted from the next frame of the game's loop.
     static void playScript(const std::vector<std::pair<int, std::string>>& lines) {
-        std::string text;
-        int base = svc::presentedFrames();
-        for (const auto& [frame, event] : lines) text += std::to_string(base + frame) + " " + event + "\n";
-        std::string error;
-        auto script = svc::TInputScript::parse(text, error);
-        ASSERT_TRUE(script) << error;
-        svc::setInputScript(std::move(*script));
+        playScriptFromNextFrame(lines);
     }
 
     TTeamPtr player = std::make_shared<TTeam>();

@@ -13,7 +13,6 @@
 #include "gui/Gui.h"
 #include "player/Managers.h"
 #include "player/Options.h"
-#include "player/Paths.h"
 #include "screens/OptionsScreen.h"
 
 namespace fs = std::filesystem;
@@ -44,16 +43,8 @@ class OptionsScreenTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        folder = fs::temp_directory_path() / ("brodlin-options-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Data");
-        Paths::getPaths(folder.string());
         resetStandIns();
         screen.setup();
-    }
-    void TearDown() override {
-        DialogTest::TearDown();
-        fs::remove_all(folder);
     }
     std::string clickOnItem(const char* id) { return clickOn(*screen.Gui->getItem(id)); }
     // The middle of a volume bar (0 music, 1 effects, 2 commentary).
@@ -63,7 +54,7 @@ protected:
     }
     int barMiddle() const { return TOptionsScreen::BAR_LEFT + screen.barWidth() / 2; }
 
-    fs::path folder;
+    TTempDataFolder data{"options"};
     TRecordingOptions screen;
 };
 
@@ -105,7 +96,7 @@ TEST_F(OptionsScreenTest, TheSwitchesShowTheCurrentSettingAndFlipIt) {
 }
 
 TEST_F(OptionsScreenTest, EscapeClosesTheScreenAndWritesTheSettings) {
-    fs::path settings = folder / "Data" / "settings.dat";
+    fs::path settings = data.path() / "Data" / "settings.dat";
     fs::remove(settings);
     options().musicVol = 0.5f;
     playScript({{30, clickOnItem("minus1")}, {40, "key 27"}});

@@ -4,7 +4,6 @@
 // profile whose list change is cancelled.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,6 @@
 #include "player/ProfileManager.h"
 #include "screens/EnterText.h"
 #include "screens/ProfileManagerScreen.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,10 +38,6 @@ class ProfileManagerScreenTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        folder = fs::temp_directory_path() / ("brodlin-profiles-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Profiles");
-        Paths::getPaths(folder.string());
         resetStandIns();
         enterText().setup();
         enterText().takenNames = [] {
@@ -53,10 +46,6 @@ protected:
             return names;
         };
         screen.setup();
-    }
-    void TearDown() override {
-        DialogTest::TearDown();
-        fs::remove_all(folder);
     }
     static void makeProfiles(const std::vector<std::string>& names) {
         for (const std::string& name : names)
@@ -72,7 +61,7 @@ protected:
         return profileManager().hasActiveProfile() ? profileManager().profile->name : "(none)";
     }
 
-    fs::path folder;
+    TTempDataFolder data{"profiles"};
     TRecordingManager screen;
 };
 

@@ -321,7 +321,7 @@ def copy_font():
 
 
 OPTIONS_GUI = """\
-FONT label {{ URL = ../../fonts/bluehigh.ttf SIZE = 24 }}
+FONT label {{ URL = ../../fonts/bluehigh.ttf SIZE = 20 }}
 FONT small {{ URL = ../../fonts/font.ttf SIZE = 16 }}
 
 TEXT music {{ POSITION = "{lx} {y0} 140" TXT = "MUSIC" FONT = label RGB = "255 244 214" SHADOW = "6 12 30" }}
@@ -333,10 +333,10 @@ BUTTON minus2 {{ POSITION = "{mx} {c1}" TYP = FSTEP_BUTTON GFX = button-minus.pn
 BUTTON plus2 {{ POSITION = "{px} {c1}" TYP = FSTEP_BUTTON GFX = button-plus.png }}
 TEXT dragHint {{ POSITION = "{hx} {hy} 120" TXT = "drag the bar" FONT = small ALIGN = CENTER RGB = "200 210 230" }}
 
-TEXT screen {{ POSITION = "{lx} 487 140" TXT = "DISPLAY" FONT = label RGB = "255 244 214" SHADOW = "6 12 30" }}
+TEXT screen {{ POSITION = "{lx} 489 140" TXT = "DISPLAY" FONT = label RGB = "255 244 214" SHADOW = "6 12 30" }}
 BUTTON on {{ POSITION = "{tx} 500" TYP = FSTEP_BUTTON GFX = button-fullscreen.png }}
 BUTTON off {{ POSITION = "{tx} 500" TYP = FSTEP_BUTTON GFX = button-window.png }}
-TEXT mute {{ POSITION = "{lx} 537 160" TXT = "MATCH MUSIC" FONT = label RGB = "255 244 214" SHADOW = "6 12 30" }}
+TEXT mute {{ POSITION = "{lx} 539 150" TXT = "MATCH MUSIC" FONT = label RGB = "255 244 214" SHADOW = "6 12 30" }}
 BUTTON onMute {{ POSITION = "{tx} 550" TYP = FSTEP_BUTTON GFX = button-music-off.png }}
 BUTTON offMute {{ POSITION = "{tx} 550" TYP = FSTEP_BUTTON GFX = button-music-on.png }}
 
@@ -373,9 +373,9 @@ def main():
     c.save_png(pill_button("OFF", 170, (150, 40, 40)), *OPTIONS, "button-music-off.png")
     c.save_png(pill_button("OK", PM_BUTTON_W, c.PITCH_LIGHT), *OPTIONS, "button-ok.png")
     centre = [top + 7 for top in BAR_TOPS]
-    write_text(OPTIONS_GUI.format(lx=ROW_LABEL_X, y0=BAR_TOPS[0] - 6, y1=BAR_TOPS[1] - 6, y2=BAR_TOPS[2] - 6,
+    write_text(OPTIONS_GUI.format(lx=ROW_LABEL_X, y0=BAR_TOPS[0] - 4, y1=BAR_TOPS[1] - 4, y2=BAR_TOPS[2] - 4,
                                   c0=centre[0], c1=centre[1], mx=BAR_LEFT + BAR_W + 36, px=BAR_LEFT + BAR_W + 80,
-                                  hx=BAR_LEFT + BAR_W + 58, hy=BAR_TOPS[2] - 2, tx=BAR_LEFT + 130),
+                                  hx=BAR_LEFT + BAR_W, hy=BAR_TOPS[2] - 2, tx=BAR_LEFT + 130),
                *OPTIONS, "options.gui")
 
     c.save_png(profiles_panel(), *PROFILES, "panel.png")
