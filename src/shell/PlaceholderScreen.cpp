@@ -82,6 +82,8 @@ void TPlaceholderScreen::handleInput() {
     if (fade != 0.0f || dFade != 0.0f) return;
     for (TPlaceholderAction& action : actions) {
         if (svc::keyHit(action.key) > 0) {
+            // The key's own character must not reach a name typed in the overlay.
+            svc::flushKeys();
             action.run(*this);
             return;
         }

@@ -5,7 +5,11 @@
 #include "player/Managers.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
+#include "services/Input.h"
+#include "services/InputScript.h"
+#include "services/KeyCodes.h"
 #include "services/Platform.h"
+#include "services/ScriptPlayer.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
 
@@ -78,6 +82,31 @@ TEST_F(ControlTest, AScreenLeavesThroughBlack) {
     EXPECT_FLOAT_EQ(tabele.fade, 1.0f);
     EXPECT_FLOAT_EQ(tabele.dFade, 1.0f);
     EXPECT_EQ(tabele.wynik, "MAIN-MENU");
+}
+
+TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
+    TPlaceholderScreen& menu = screens().mainMenu;
+    menu.waitForPlayer = true;
+    int runs = 0, charactersLeft = -1;
+    menu.actions = {{KEY_P, "P: Profiles", [&](TEkran&) {
+                         runs++;
+                         charactersLeft = svc::getChar();
+                         svc::pollSystem();
+                         charactersLeft += svc::getChar();
+                     }}};
+    // The key and the character it types arrive in one frame, as from a keyboard.
+    std::string error;
+    int next = svc::presentedFrames() + 1;
+    auto script =
+        svc::TInputScript::parse(std::to_string(next + 25) + " key 80\n" + std::to_string(next + 25) +
+                                     " type p\n" + std::to_string(next + 40) + " key 27\n",
+                                 error);
+    ASSERT_TRUE(script) << error;
+    svc::setInputScript(std::move(*script));
+    Control::step("MAIN-MENU");
+    svc::clearInputScript();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(charactersLeft, 0) << "the p typed with the key was left for the overlay";
 }
 
 TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
