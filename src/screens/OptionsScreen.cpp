@@ -74,7 +74,8 @@ int TOptionsScreen::update() {
 
 void TOptionsScreen::_updateButtonStates() {
     if (!Gui) return;
-    showSwitch(*Gui, "on", "off", options().fullScreen ? 1 : 0);
+    // The mode of this run, which the command line may have chosen.
+    showSwitch(*Gui, "on", "off", options().wantsFullScreen() ? 1 : 0);
     showSwitch(*Gui, "onMute", "offMute", options().mute ? 1 : 0);
 }
 

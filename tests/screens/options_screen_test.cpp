@@ -95,6 +95,15 @@ TEST_F(OptionsScreenTest, TheSwitchesShowTheCurrentSettingAndFlipIt) {
     EXPECT_EQ(options().mute, 1);
 }
 
+TEST_F(OptionsScreenTest, TheScreenSwitchShowsTheModeOfThisRun) {
+    // Full screen is saved, but this run was started in a window.
+    options().fullScreen = 1;
+    options().runFullScreen = 0;
+    playScript({{30, "key 27"}});
+    screen.mainLoop(nullptr);
+    EXPECT_EQ(screen.onShown.back(), 0) << "the window button shows, not the full-screen one";
+}
+
 TEST_F(OptionsScreenTest, EscapeClosesTheScreenAndWritesTheSettings) {
     fs::path settings = data.path() / "Data" / "settings.dat";
     fs::remove(settings);
