@@ -141,6 +141,16 @@ def glow_layer(mask, radius, color, strength=1.0):
     return fill_mask(soft, color)
 
 
+def soft_shadow(image, radius, alpha, offset=(0, 2)):
+    """The image over a blurred dark copy of its own shape (the image must have room for it)."""
+    shade = image.getchannel("A").filter(ImageFilter.GaussianBlur(radius))
+    shade = shade.point(lambda v: v * alpha // 255)
+    out = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    out.alpha_composite(fill_mask(shade, (0, 0, 0)), offset)
+    out.alpha_composite(image)
+    return out
+
+
 def strip(cells):
     """Animation cells side by side in one image, left to right."""
     size = (sum(cell.width for cell in cells), max(cell.height for cell in cells))

@@ -72,16 +72,6 @@ def _gradient(y0, y1, stops):
     return grad
 
 
-def _soft_shadow(image, radius, alpha, offset=(0, 3)):
-    """The image over a blurred dark copy of its own shape (the image must have room)."""
-    shade = image.getchannel("A").filter(ImageFilter.GaussianBlur(radius))
-    shade = shade.point(lambda v: v * alpha // 255)
-    out = Image.new("RGBA", image.size, (0, 0, 0, 0))
-    out.alpha_composite(c.fill_mask(shade, (0, 0, 0)), offset)
-    out.alpha_composite(image)
-    return out
-
-
 def _chevrons(ctx, x, y, count, size, colour, alpha=1.0):
     ctx.set_source_rgba(*c.rgb01(colour, alpha))
     ctx.set_line_width(2)
@@ -256,7 +246,7 @@ def in_game_menu_panel():
     _title(panel, "PAUSE", w / 2, 62, 40)
     ball = c.football(24, turn=(0.3, 0.5, 0.1))
     c.paste_centered(panel, ball, w / 2, h - 40)
-    return _soft_shadow(panel, 5, 160)
+    return c.soft_shadow(panel, 5, 160, (0, 3))
 
 
 WIN_W, WIN_H = 440, 500
@@ -289,7 +279,7 @@ def win_panel():
         ctx.restore()
     panel = _finish(surface, (w, h))
     _title(panel, "TABLE WON!", w / 2, 64, 40)
-    return _soft_shadow(panel, 5, 160)
+    return c.soft_shadow(panel, 5, 160, (0, 3))
 
 
 # --- GUI files -------------------------------------------------------------------------

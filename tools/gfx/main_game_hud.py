@@ -117,16 +117,6 @@ def _sheared_plate(ctx, x0, x1, top0, bottom0, slope):
     ctx.close_path()
 
 
-def _soft_shadow(image, radius, alpha, offset=(0, 2)):
-    """The image over a blurred dark copy of its own shape."""
-    shade = image.getchannel("A").filter(ImageFilter.GaussianBlur(radius))
-    shade = shade.point(lambda v: v * alpha // 255)
-    out = Image.new("RGBA", image.size, (0, 0, 0, 0))
-    out.alpha_composite(c.fill_mask(shade, (0, 0, 0)), offset)
-    out.alpha_composite(image)
-    return out
-
-
 def _chevrons(ctx, x, y, count, size, colour, alpha=1.0):
     """A run of '>' marks like the pitch-side boards of the loading screen."""
     ctx.set_source_rgba(*c.rgb01(colour, alpha))
@@ -332,7 +322,7 @@ def panel():
     _helps_plate(ctx)
     _kicker_patch(ctx)
     _gauge(ctx, 0, PANEL_TOP)
-    return _soft_shadow(_finish(surface, (1024, PANEL_H)), 3, 120, (0, -1))
+    return c.soft_shadow(_finish(surface, (1024, PANEL_H)), 3, 120, (0, -1))
 
 
 # --- the top panels ------------------------------------------------------------------
@@ -408,7 +398,7 @@ def panel_gorny():
     green = Image.new("RGBA", ball.size, (0, 200, 0, 0))
     green.putalpha(ball.getchannel("A").point(lambda v: v * 150 // 255))
     board.alpha_composite(Image.blend(ball, green, 0.5), (170, 70))
-    return _soft_shadow(board, 2.5, 140)
+    return c.soft_shadow(board, 2.5, 140)
 
 
 def panel_czasu():
@@ -432,7 +422,7 @@ def panel_czasu():
     ctx.move_to(31, 48.5)
     ctx.line_to(31, 46.5)
     ctx.stroke()
-    return _soft_shadow(_finish(surface, (w, h)), 2.5, 140)
+    return c.soft_shadow(_finish(surface, (w, h)), 2.5, 140)
 
 
 # --- the results board -------------------------------------------------------------
@@ -466,7 +456,7 @@ def panel_wynikow():
     board = _finish(surface, (w, h))
     ball = c.football(24, turn=(0.3, 0.5, 0.1))
     c.paste_centered(board, ball, w / 2, 70)
-    return _soft_shadow(board, 3, 150)
+    return c.soft_shadow(board, 3, 150)
 
 
 # --- the deck holders --------------------------------------------------------------
@@ -523,7 +513,7 @@ def _tray(style):
     ctx.set_source_rgb(*c.rgb01(rim))
     ctx.set_line_width(1)
     ctx.stroke()
-    return _soft_shadow(_finish(surface, (w, h)), 3, 120)
+    return c.soft_shadow(_finish(surface, (w, h)), 3, 120)
 
 
 def _spot_holder(style):
@@ -550,7 +540,7 @@ def _spot_holder(style):
     ball = c.football(30, style="outline", leather=rim, turn=(0.2, 0.4, 0.0))
     ball.putalpha(ball.getchannel("A").point(lambda v: v * 90 // 255))
     c.paste_centered(holder, ball, w / 2, h / 2)
-    return _soft_shadow(holder, 2.5, 110)
+    return c.soft_shadow(holder, 2.5, 110)
 
 
 # --- the restore markers -------------------------------------------------------------
@@ -663,7 +653,7 @@ def flag():
         ctx.rectangle(x1 - 7, y0 + 1.5 + k * 7, 3.5, 3.5)
     ctx.fill()
     ctx.restore()
-    return _soft_shadow(_finish(surface, (w, h)), 1.5, 120, (1, 1))
+    return c.soft_shadow(_finish(surface, (w, h)), 1.5, 120, (1, 1))
 
 
 SKIN = (232, 184, 150)
