@@ -36,7 +36,7 @@ import os
 import shutil
 
 import cairo
-from PIL import Image, ImageFilter
+from PIL import Image
 
 import caption_art as art
 import common as c

@@ -41,7 +41,7 @@ these images, so every spot it writes on is drawn light (black text) or dark (gr
 import math
 
 import cairo
-from PIL import Image, ImageFilter
+from PIL import Image
 
 import card_style as s
 import common as c
