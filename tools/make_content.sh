@@ -34,6 +34,7 @@ GFX=(
   card_icons
   cursors
   table_backs
+  shootout
   captions
   particles
   konfetti
@@ -52,6 +53,7 @@ done
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/shootout_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name

@@ -11,6 +11,7 @@
 #include "screens/PopUp.h"
 #include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
+#include "screens/ShootOut.h"
 #include "screens/WinScreen.h"
 
 void installDialogs(TMainGame& game) {
@@ -27,6 +28,8 @@ void installDialogs(TMainGame& game) {
     optionsScreen().setup();
     laterScreens().options = &optionsScreen();
     profileManagerScreen().setup();
+    remisShootOut().setup();
+    setRemisScreen(&remisShootOut());
     // A new name may not be one another profile of the list already has.
     enterText().takenNames = [] {
         std::vector<std::string> names;

@@ -1,5 +1,7 @@
 #include "screens/LaterScreens.h"
 
+#include "services/Random.h"
+
 namespace {
 struct TStandIns {
     TMatchStartInfo matchStartInfo;
@@ -10,6 +12,7 @@ struct TStandIns {
     TInGameMenuOverlay inGameMenu;
     TOptionsOverlay options;
     THelpOverlay help;
+    TPenaltyKicks penaltyKicks;
 };
 
 TStandIns& standIns() {
@@ -19,10 +22,18 @@ TStandIns& standIns() {
 
 TLaterScreens standInScreens() {
     TStandIns& s = standIns();
-    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision,
-            &s.winScreen,      &s.inGameMenu, &s.options,   &s.help};
+    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision,    &s.winScreen,
+            &s.inGameMenu,     &s.options,    &s.help,      &s.penaltyKicks};
 }
 }  // namespace
+
+int TPenaltyKicks::playerKick(TEkran*) {
+    return svc::rnd() < PLAYER_SCORES ? 1 : 0;
+}
+
+int TPenaltyKicks::opponentKick(TEkran*) {
+    return svc::rnd() < OPPONENT_SCORES ? 1 : 0;
+}
 
 TLaterScreens& laterScreens() {
     static TLaterScreens screens = standInScreens();

@@ -68,6 +68,17 @@ public:
     virtual int mainLoop() { return 1; }
 };
 
+// The kicks of a penalty shoot-out, each over `behind`; 1 when it went in.
+// Until the penalty kick and the opponent's shot exist, a kick goes in with a
+// fixed chance drawn from the game's seeded random numbers.
+class TPenaltyKicks {
+public:
+    static constexpr float PLAYER_SCORES = 0.75f, OPPONENT_SCORES = 0.7f;
+    virtual ~TPenaltyKicks() = default;
+    virtual int playerKick(TEkran* behind);
+    virtual int opponentKick(TEkran* behind);
+};
+
 // The overlays in use.
 struct TLaterScreens {
     TMatchStartInfo* matchStartInfo;
@@ -78,6 +89,7 @@ struct TLaterScreens {
     TInGameMenuOverlay* inGameMenu;
     TOptionsOverlay* options;
     THelpOverlay* help;
+    TPenaltyKicks* penaltyKicks;
 };
 TLaterScreens& laterScreens();
 // Every overlay back to its stand-in.

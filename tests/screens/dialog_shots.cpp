@@ -4,7 +4,8 @@
 //
 //   build/tests/screens/dialog_shots /tmp/dialogs
 //
-// popup-*.png, enter-text-*.png, quest-continue.png, menu-*.png and win-*.png.
+// popup-*.png, enter-text-*.png, quest-continue.png, menu-*.png, win-*.png and
+// shootout-*.png.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "screens/MainGame.h"
 #include "screens/PopUp.h"
 #include "screens/QuestContinue.h"
+#include "screens/ShootOut.h"
 #include "screens/WinScreen.h"
 #include "services/Clock.h"
 #include "services/Files.h"
@@ -163,6 +165,11 @@ void win() {
     w.mainLoop();
 }
 
+void shootOut() {
+    playScript({{30, "shot shootout-start"}, {200, "shot shootout-kicks"}});
+    remisShootOut().mainLoop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +198,7 @@ int main(int argc, char** argv) {
     questQuestion(backdrop);
     menu();
     win();
+    shootOut();
     svc::shutdownPlatform();
     return 0;
 }

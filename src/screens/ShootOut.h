@@ -1,0 +1,48 @@
+#pragma once
+// The penalty shoot-out after a drawn knockout match: five kicks each, the
+// player first, all ten taken even when the result is settled; a tie goes
+// to turns of one kick each until a turn ends with one side ahead. The kicks
+// themselves run through laterScreens().penaltyKicks over this screen.
+#include <string>
+
+#include "screens/Ekran.h"
+#include "services/Image.h"
+#include "services/ImageFont.h"
+#include "tournament/Remis.h"
+
+class TRemisScreen : public TEkran, public TRemis {
+public:
+    static constexpr int FIRST_PHASE_KICKS = 5;
+    // Frames between two kicks, so the board shows each result.
+    static constexpr float KICK_PAUSE = 45.0f;
+    static constexpr int INFO_Y = 88;  // whose kick, under the title
+
+    int setup() override;
+    // "WIN" when the player won the shoot-out, "LOSE" when not.
+    std::string mainLoop() override;
+    int prepare();
+    int update() override;
+    int draw() override;
+    // One kick of the side whose turn it is, and what follows from it.
+    void _kick();
+
+    svc::TImagePtr back;
+    svc::TImageFontPtr titlefont, dataFont;
+    std::string txtTitle, txtInfo[2], txtPorada[2], txtShots[2], txtGoals[2];
+    int kto = 1;  // whose kick: 1 the player, 2 the opponent
+    int ile1 = FIRST_PHASE_KICKS, ile2 = FIRST_PHASE_KICKS;
+    int wynik1 = 0, wynik2 = 0;
+    int faza = 0;  // 0 the five kicks each, 1 sudden death
+    int kicksTaken = 0;
+    std::string result;
+
+protected:
+    bool finished() const override { return fadedOut(); }
+
+private:
+    float sinceKick_ = 0;
+    void _endOfRound();
+    void _drawShadowed(const std::string& text, float x, float y, int r, int g, int b);
+};
+
+TRemisScreen& remisShootOut();
