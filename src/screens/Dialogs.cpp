@@ -26,7 +26,9 @@ void installDialogs(TMainGame& game) {
 
     optionsScreen().setup();
     laterScreens().options = &optionsScreen();
+    laterScreens().questContinue = &questContinue();
     profileManagerScreen().setup();
+    laterScreens().profileManager = &profileManagerScreen();
     // A new name may not be one another profile of the list already has.
     enterText().takenNames = [] {
         std::vector<std::string> names;

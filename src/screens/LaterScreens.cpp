@@ -1,5 +1,12 @@
 #include "screens/LaterScreens.h"
 
+TTeamPtr TCountryChoiceOverlay::mainLoop() {
+    if (allTeams.empty()) return nullptr;
+    TTeamPtr team = allTeams.front();
+    allTeams.erase(allTeams.begin());
+    return team;
+}
+
 namespace {
 struct TStandIns {
     TMatchStartInfo matchStartInfo;
@@ -10,6 +17,10 @@ struct TStandIns {
     TInGameMenuOverlay inGameMenu;
     TOptionsOverlay options;
     THelpOverlay help;
+    TQuestContinueOverlay questContinue;
+    TProfileManagerOverlay profileManager;
+    TCountryChoiceOverlay countryChoice;
+    TCreditsOverlay credits;
 };
 
 TStandIns& standIns() {
@@ -19,8 +30,9 @@ TStandIns& standIns() {
 
 TLaterScreens standInScreens() {
     TStandIns& s = standIns();
-    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision,
-            &s.winScreen,      &s.inGameMenu, &s.options,   &s.help};
+    return {&s.matchStartInfo, &s.eventPanel,     &s.enemyGoal,     &s.decision,
+            &s.winScreen,      &s.inGameMenu,     &s.options,       &s.help,
+            &s.questContinue,  &s.profileManager, &s.countryChoice, &s.credits};
 }
 }  // namespace
 
