@@ -211,7 +211,7 @@ def _card(texture, angle_deg):
 
 def fan(picture):
     """Five cards fanned about a point below the picture, the ace on top in the middle."""
-    pivot = (236, 560)
+    pivot = (236, 500)
     radius = 330
     back = card_art.card_back()
     hand = [(-34, back), (-17, card_art.card_face("K")), (17, card_art.card_face("Q")),
@@ -339,7 +339,7 @@ def _star(ctx, cx, cy, outer, inner):
 def cards_picture():
     picture = Image.new("RGBA", CARDS_SIZE, (0, 0, 0, 0))
     fan(picture)
-    trophy(picture, 560, 12)
+    trophy(picture, 560, 0)
     # The ball in front, between the fan and the cup.
     size = 104
     x, y = 372, 318
