@@ -13,7 +13,7 @@
 #include "screens/FlashEffect.h"
 #include "screens/LaterScreens.h"
 #include "screens/PopUp.h"
-#include "screens/ProfileManagerScreen.h"
+#include "screens/ProfileManagerScreen.h"  // createNewProfile
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
@@ -89,9 +89,6 @@ int TMainMenu::setup() {
     rectsList = {createDim(560, 220, 57, 68), createDim(371, 500, 60, 48), createDim(70, 310, 26, 25),
                  createDim(292, 277, 30, 35), createDim(583, 526, 42, 43), createDim(688, 228, 19, 22),
                  createDim(459, 312, 76, 59)};
-    // OK on the profile manager shows the new name at once, while the
-    // manager still fades out over the menu.
-    profileManagerScreen().onCommitted = [this] { _prepareProfileManagerButton(); };
     return 0;
 }
 
@@ -196,6 +193,9 @@ int TMainMenu::update() {
 }
 
 int TMainMenu::updateBackground() {
+    // The profile manager may change the player: the button shows the new
+    // name while the manager still fades out over the menu.
+    _prepareProfileManagerButton();
     _updateOverAlpha();
     _updateStars();
     _updateFlashes();

@@ -355,3 +355,29 @@ TEST_F(MainMenuTest, TheLogoFollowsItsCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's pictures fit the places the code draws them at.
+TEST_F(MainMenuTest, TheMenusPicturesFitItsLayout) {
+    // A bar reaches the right edge both at rest (left end at 730) and slid
+    // fully in (705), hung 250 pixels left of its drawing point.
+    EXPECT_GE(730 + svc::imageWidth(menu.pasek), 1024);
+    EXPECT_EQ(svc::imageWidth(menu.light[1]), 253) << "the right flare hangs from the screen's corner";
+    EXPECT_EQ(svc::imageWidth(flashImage), 170);
+    EXPECT_EQ(svc::imageHeight(flashImage), 192);
+    EXPECT_EQ(svc::imageWidth(menu.back), 1024);
+    EXPECT_EQ(svc::imageHeight(menu.back), 768);
+    // The flashes flare on the lamps of the two towers: bright pixels of
+    // the background.
+    ASSERT_GE(flashSpots.size(), 2u);
+    svc::TPixmap* back = svc::lockImage(svc::loadImage("gfx/gui/mainMenu/back.jpg", 0), 0);
+    ASSERT_NE(back, nullptr);
+    for (const TDim& spot : flashSpots) {
+        uint32_t argb = svc::readPixel(*back, int(spot.x), int(spot.y));
+        int light = int((argb >> 16) & 0xFF) + int((argb >> 8) & 0xFF) + int(argb & 0xFF);
+        EXPECT_GT(light, 3 * 200) << "spot " << spot.x << ", " << spot.y;
+    }
+}
+
+}  // namespace
