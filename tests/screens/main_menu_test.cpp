@@ -371,13 +371,15 @@ TEST_F(MainMenuTest, TheMenusPicturesFitItsLayout) {
     // The flashes flare on the lamps of the two towers: bright pixels of
     // the background.
     ASSERT_GE(flashSpots.size(), 2u);
-    svc::TPixmap* back = svc::lockImage(svc::loadImage("gfx/gui/mainMenu/back.jpg", 0), 0);
+    svc::TImagePtr picture = svc::loadImage("gfx/gui/mainMenu/back.jpg", 0);
+    svc::TPixmap* back = svc::lockImage(picture, 0);
     ASSERT_NE(back, nullptr);
     for (const TDim& spot : flashSpots) {
         uint32_t argb = svc::readPixel(*back, int(spot.x), int(spot.y));
         int light = int((argb >> 16) & 0xFF) + int((argb >> 8) & 0xFF) + int(argb & 0xFF);
         EXPECT_GT(light, 3 * 200) << "spot " << spot.x << ", " << spot.y;
     }
+    svc::unlockImage(picture, 0);
 }
 
 }  // namespace
