@@ -27,9 +27,11 @@ void installDialogs(TMainGame& game) {
 
     optionsScreen().setup();
     laterScreens().options = &optionsScreen();
+    laterScreens().questContinue = &questContinue();
     profileManagerScreen().setup();
     remisShootOut().setup();
     setRemisScreen(&remisShootOut());
+    laterScreens().profileManager = &profileManagerScreen();
     // A new name may not be one another profile of the list already has.
     enterText().takenNames = [] {
         std::vector<std::string> names;

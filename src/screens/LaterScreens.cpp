@@ -2,6 +2,13 @@
 
 #include "services/Random.h"
 
+TTeamPtr TCountryChoiceOverlay::mainLoop() {
+    if (allTeams.empty()) return nullptr;
+    TTeamPtr team = allTeams.front();
+    allTeams.erase(allTeams.begin());
+    return team;
+}
+
 namespace {
 struct TStandIns {
     TMatchStartInfo matchStartInfo;
@@ -12,6 +19,10 @@ struct TStandIns {
     TInGameMenuOverlay inGameMenu;
     TOptionsOverlay options;
     THelpOverlay help;
+    TQuestContinueOverlay questContinue;
+    TProfileManagerOverlay profileManager;
+    TCountryChoiceOverlay countryChoice;
+    TCreditsOverlay credits;
     TPenaltyKicks penaltyKicks;
 };
 
@@ -22,8 +33,9 @@ TStandIns& standIns() {
 
 TLaterScreens standInScreens() {
     TStandIns& s = standIns();
-    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal, &s.decision,    &s.winScreen,
-            &s.inGameMenu,     &s.options,    &s.help,      &s.penaltyKicks};
+    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal,   &s.decision,      &s.winScreen,
+            &s.inGameMenu,     &s.options,    &s.help,        &s.questContinue, &s.profileManager,
+            &s.countryChoice,  &s.credits,    &s.penaltyKicks};
 }
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 // The overlays that the match screen runs over itself between moves (the
 // match start information, the event panel, the opponent's shot, the
-// no-moves decision, the level-won screen, the in-game menu), and the
-// screens the in-game menu opens over itself (options, help). Each is
+// no-moves decision, the level-won screen, the in-game menu), the screens
+// the in-game menu opens over itself (options, help), and the ones the main
+// menu runs over itself (the quest question, the profile manager, the
+// country choice, the credits). Each is
 // reached through an interface with a virtual mainLoop that runs the
 // overlay's own frame loop and returns its result, so a test can install
 // an overlay that answers at once ("SHUFFLE", "RESUME" ...).
@@ -14,6 +16,8 @@
 // owned by whoever installs it and must outlive its use (resetOverlays puts
 // the stand-ins back).
 #include <string>
+
+#include "tournament/Team.h"
 
 class TCard;
 class TEkran;
@@ -68,6 +72,32 @@ public:
     virtual int mainLoop() { return 1; }
 };
 
+// Over the main menu when a saved cup can go on: "RESUME", "NEW" or "".
+class TQuestContinueOverlay {
+public:
+    virtual ~TQuestContinueOverlay() = default;
+    virtual std::string mainLoop(TEkran* /*behind*/) { return ""; }
+};
+// The profile manager over the main menu; it changes the active profile.
+class TProfileManagerOverlay {
+public:
+    virtual ~TProfileManagerOverlay() = default;
+    virtual std::string mainLoop(TEkran* /*behind*/) { return ""; }
+};
+// The choice of the player's national team for a new cup; Null when the
+// player left it. The stand-in takes the first team of allTeams, which
+// leaves that list as a chosen team does.
+class TCountryChoiceOverlay {
+public:
+    virtual ~TCountryChoiceOverlay() = default;
+    virtual TTeamPtr mainLoop();
+};
+// The credits, shown over the main menu.
+class TCreditsOverlay {
+public:
+    virtual ~TCreditsOverlay() = default;
+    virtual int mainLoop(TEkran* /*behind*/) { return 1; }
+};
 // The kicks of a penalty shoot-out, each over `behind`; 1 when it went in.
 // Until the penalty kick and the opponent's shot exist, a kick goes in with a
 // fixed chance drawn from the game's seeded random numbers.
@@ -89,6 +119,10 @@ struct TLaterScreens {
     TInGameMenuOverlay* inGameMenu;
     TOptionsOverlay* options;
     THelpOverlay* help;
+    TQuestContinueOverlay* questContinue;
+    TProfileManagerOverlay* profileManager;
+    TCountryChoiceOverlay* countryChoice;
+    TCreditsOverlay* credits;
     TPenaltyKicks* penaltyKicks;
 };
 TLaterScreens& laterScreens();

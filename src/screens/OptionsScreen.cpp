@@ -65,6 +65,8 @@ int TOptionsScreen::barWidth() const {
 
 int TOptionsScreen::update() {
     systemTick();
+    // The screen behind keeps moving (the main menu's lights and flashes).
+    if (ekran) ekran->updateBackground();
     _updateButtonStates();
     _updateBars();
     _updateAlpha();

@@ -9,10 +9,11 @@
 
 #include "player/ProfileManager.h"
 #include "screens/Ekran.h"
+#include "screens/LaterScreens.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
 
-class TProfileManagerScreen : public TEkran {
+class TProfileManagerScreen : public TEkran, public TProfileManagerOverlay {
 public:
     static constexpr int ROWS = 10;
     static constexpr int FIRST_ROW_Y = 285, ROW_STEP = 39;
@@ -22,7 +23,7 @@ public:
     int setup() override;
     // Runs the screen over `behind` (the main menu) until OK, CANCEL or
     // Escape has faded it out.
-    std::string mainLoop(TEkran* behind);
+    std::string mainLoop(TEkran* behind) override;
     int prepare(TEkran* behind);
     int update() override;
     int draw() override;

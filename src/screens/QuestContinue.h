@@ -7,8 +7,9 @@
 #include <string>
 
 #include "screens/Ekran.h"
+#include "screens/LaterScreens.h"
 
-class TQuestContinue : public TEkran {
+class TQuestContinue : public TEkran, public TQuestContinueOverlay {
 public:
     TQuestContinue();
     ~TQuestContinue() override;
@@ -16,7 +17,7 @@ public:
     int setup() override;
     int prepare(TEkran* screen);
     // "RESUME", "NEW" or "".
-    std::string mainLoop(TEkran* screen);
+    std::string mainLoop(TEkran* screen) override;
     int update() override;
     int draw() override;
     void _controlGUI();

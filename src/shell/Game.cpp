@@ -8,16 +8,12 @@
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
 #include "player/Paths.h"
-#include "screens/OptionsScreen.h"
-#include "screens/PopUp.h"
-#include "screens/ProfileManagerScreen.h"
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
-#include "services/KeyCodes.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
@@ -45,31 +41,6 @@ unsigned clockSeed() {
 std::string envOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::string(value) : fallback;
-}
-// Settings or profile files found damaged while loading were kept aside as
-// <file>.damaged; the player is told once, in the pop-up, and the game goes
-// on with what could be read.
-void reportDamagedFiles(TEkran* behind) {
-    std::string text;
-    for (const std::vector<std::string>* problems : {&options().problems(), &profileManager().problems()}) {
-        for (const std::string& problem : *problems) text += (text.empty() ? "" : "\n") + problem;
-    }
-    if (text.empty()) return;
-    svc::warningLog(text);
-    showPopUp(text, behind);
-}
-
-// Until the main menu has its buttons, keys open the profile manager and
-// the options over it, and it names the active profile.
-void installMenuKeys(TPlaceholderScreen& menu) {
-    menu.actions = {
-        {KEY_P, "P: Profiles", [](TEkran& behind) { profileManagerScreen().mainLoop(&behind); }},
-        {KEY_O, "O: Options", [](TEkran& behind) { optionsScreen().mainLoop(&behind); }},
-    };
-    menu.statusLine = [] {
-        return profileManager().hasActiveProfile() ? "Player: " + profileManager().profile->name
-                                                   : std::string();
-    };
 }
 }  // namespace
 
@@ -141,12 +112,7 @@ void installGuiHooks() {
 
 int startGame() {
     if (runSettings.levelFile) return playLevelFile(*runSettings.levelFile);
-    TPlaceholderScreen& menu = screens().mainMenu;
-    menu._prepareDelta();
-    installMenuKeys(menu);
-    reportDamagedFiles(&menu);
-    // The game keeps its progress in a profile: a first start asks for a name.
-    if (!profileManager().hasActiveProfile()) createNewProfile(&menu);
+    // The main menu names damaged files and asks for a first profile itself.
     Control::start();
     Control::mainLoop();
     return 0;

@@ -7,6 +7,7 @@
 #include "gui/Theme.h"
 #include "player/Managers.h"
 #include "screens/Dialogs.h"
+#include "screens/LaterScreens.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
@@ -87,6 +88,9 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
+    static TPlaceholderCredits credits;
+    laterScreens().credits = &credits;
+    screens().mainMenu.setup();
     globalSnd()._setupExctMusic(1);
     globalSnd()._setupExctMusic(9);
     globalSnd()._setupExctComments(3);

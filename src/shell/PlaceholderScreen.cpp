@@ -10,6 +10,7 @@
 #include "services/Input.h"
 #include "services/KeyCodes.h"
 #include "shell/Game.h"
+#include "shell/Screens.h"
 
 TPlaceholderScreen::TPlaceholderScreen(std::string screenName, std::string screenResult, bool wait)
     : name(std::move(screenName)), result(std::move(screenResult)), waitForPlayer(wait) {
@@ -92,4 +93,9 @@ void TPlaceholderScreen::handleInput() {
     // click after an overlay does not end the game.
     bool asked = svc::keyHit(KEY_ESCAPE) > 0 || (actions.empty() && mouse().leftPressed > 0);
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
+}
+
+int TPlaceholderCredits::mainLoop(TEkran*) {
+    screens().credits.mainLoop();
+    return 1;
 }

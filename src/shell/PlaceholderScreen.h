@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "screens/Ekran.h"
+#include "screens/LaterScreens.h"
 
-// A key that opens something over a placeholder screen (the profile manager
-// or the options over the main menu until the menu itself is built).
+// A key that opens something over a placeholder screen.
 struct TPlaceholderAction {
     int key = 0;
     std::string label;  // "P: Profiles"
@@ -43,4 +43,11 @@ protected:
 
 private:
     float shown_ = 0.0f;
+};
+
+// The credits placeholder of the shell's screens, run over the main menu
+// through its seam until the credits screen is built.
+class TPlaceholderCredits : public TCreditsOverlay {
+public:
+    int mainLoop(TEkran* behind) override;
 };

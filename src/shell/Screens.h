@@ -3,12 +3,13 @@
 // their mainLoop, whose prepare resets them on every entry.
 #include "levels/Level.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
 
 struct TScreens {
-    TPlaceholderScreen mainMenu{"Main Menu", "END", true};
+    TMainMenu mainMenu;
     TMainGame mainGame;
     TPlaceholderScreen tabele{"Group Tables", "MAIN-MENU"};
     TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
@@ -18,6 +19,8 @@ struct TScreens {
     TPlaceholderScreen winCup{"Cup Won", "MAIN-MENU"};
     TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
     TPlaceholderScreen matchEndInfo{"Match Over", "MAIN-MENU"};
+    // Shown over the main menu (see TPlaceholderOverlay).
+    TPlaceholderScreen credits{"Credits", "MAIN-MENU", true};
     TLoadingScreen loading;
 };
 

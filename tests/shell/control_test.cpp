@@ -1,8 +1,12 @@
 #include "shell/Control.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "player/Managers.h"
+#include "player/Paths.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -32,15 +36,36 @@ protected:
         resetScreens();
         resetStandIns();
         where = "";
-        // Screens that would wait for the player leave on their own here.
-        screens().mainMenu.waitForPlayer = false;
         for (TPlaceholderScreen* s : all()) s->showFrames = 5;
+    }
+    void TearDown() override {
+        svc::clearInputScript();
+        if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.mainMenu,      &s.tabele, &s.editor,    &s.fazaPucharowa, &s.loseGame,
-                &s.pucharowaLose, &s.winCup, &s.moreGames, &s.matchEndInfo};
+        return {&s.tabele,        &s.editor, &s.fazaPucharowa, &s.loseGame,
+                &s.pucharowaLose, &s.winCup, &s.moreGames,     &s.matchEndInfo};
     }
+    // The main menu waits for its player: a profile in a data folder of the
+    // test's own, and Escape pressed every few frames; the screens before
+    // the menu only leave a little earlier for it.
+    void leaveTheMainMenuWithEscape() {
+        dataFolder =
+            std::filesystem::temp_directory_path() / ("brodlin-control-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder / "Profiles");
+        Paths::getPaths(dataFolder.string());
+        ASSERT_NE(profileManager().createProfile("Ann"), nullptr);
+        profileManager().saves = 0;
+        std::string lines, error;
+        for (int frame = 1; frame < 600; frame += 7)
+            lines += std::to_string(svc::presentedFrames() + frame) + " key 27\n";
+        auto script = svc::TInputScript::parse(lines, error);
+        ASSERT_TRUE(script) << error;
+        svc::setInputScript(std::move(*script));
+    }
+    std::filesystem::path dataFolder;
 };
 }  // namespace
 
@@ -67,13 +92,15 @@ TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
 TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
     screens().tabele.result = "more";
     where = "tabele";
+    leaveTheMainMenuWithEscape();
     Control::mainLoop();
     EXPECT_EQ(where, "END");
     EXPECT_EQ(screens().tabele.visits, 1);
     EXPECT_EQ(screens().moreGames.visits, 1);
-    EXPECT_EQ(screens().mainMenu.visits, 1);
-    // TABELE, MORE and MAIN-MENU ran; END saves nothing.
-    EXPECT_EQ(profileManager().saves, 3);
+    EXPECT_EQ(screens().mainMenu.wynik, "END") << "the menu's Escape ended the run";
+    // TABELE, MORE and MAIN-MENU ran; END saves nothing. The menu's own
+    // way out saves once more.
+    EXPECT_EQ(profileManager().saves, 4);
 }
 
 TEST_F(ControlTest, AScreenLeavesThroughBlack) {
@@ -85,8 +112,7 @@ TEST_F(ControlTest, AScreenLeavesThroughBlack) {
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
-    TPlaceholderScreen& menu = screens().mainMenu;
-    menu.waitForPlayer = true;
+    TPlaceholderScreen& menu = screens().credits;
     int runs = 0, charactersLeft = -1;
     menu.actions = {{KEY_P, "P: Profiles", [&](TEkran&) {
                          runs++;
@@ -103,7 +129,7 @@ TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
                                  error);
     ASSERT_TRUE(script) << error;
     svc::setInputScript(std::move(*script));
-    Control::step("MAIN-MENU");
+    menu.mainLoop();
     svc::clearInputScript();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(charactersLeft, 0) << "the p typed with the key was left for the overlay";

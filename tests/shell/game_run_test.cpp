@@ -105,13 +105,14 @@ TEST_F(GameRunTest, LoadsThenLeavesTheMainMenuThroughEnd) {
                                "6 screenshot " +
                                    (dir / "loading.png").string() +
                                    "\n"
+                                   "# the menu comes out of black in 100 frames, then\n"
                                    "# a first start asks for the player's name\n"
-                                   "10 type Ann\n"
-                                   "40 key 13\n"
-                                   "80 screenshot " +
+                                   "120 type Ann\n"
+                                   "150 key 13\n"
+                                   "200 screenshot " +
                                    (dir / "menu.png").string() +
                                    "\n"
-                                   "90 key 27\n");
+                                   "210 key 27\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << run.output;
@@ -151,9 +152,10 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
     fs::create_directories(dir / "data" / "Data");
     const std::string damaged = "settings {\n\tfullScreen = 0\n\tmusicVol";
     std::ofstream(dir / "data" / "Data" / "settings.dat", std::ios::binary) << damaged;
-    // Enter closes the pop-up that names the damaged file; a name for the
-    // first profile follows, and Escape then leaves the menu.
-    std::string script = write("run.txt", "30 key 13\n40 type Ann\n70 key 13\n110 key 27\n");
+    // Once the menu has come out of black, Enter closes the pop-up that
+    // names the damaged file; a name for the first profile follows, and
+    // Escape then leaves the menu.
+    std::string script = write("run.txt", "130 key 13\n145 type Ann\n175 key 13\n220 key 27\n");
     RunResult run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("settings.dat was damaged"), std::string::npos) << run.output;
