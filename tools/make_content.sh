@@ -44,6 +44,7 @@ GFX=(
   options_profiles
   dialogs
   flags
+  tables_screen
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -53,6 +54,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -3,6 +3,7 @@
 // their mainLoop, whose prepare resets them on every entry.
 #include "levels/Level.h"
 #include "screens/MainGame.h"
+#include "screens/Tabele.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
@@ -10,7 +11,7 @@
 struct TScreens {
     TPlaceholderScreen mainMenu{"Main Menu", "END", true};
     TMainGame mainGame;
-    TPlaceholderScreen tabele{"Group Tables", "MAIN-MENU"};
+    TTabele tabele;
     TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
     TPlaceholderScreen fazaPucharowa{"Knockout Phase", "TABELE"};
     TPlaceholderScreen loseGame{"Out of the Cup", "MAIN-MENU"};

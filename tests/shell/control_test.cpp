@@ -38,16 +38,26 @@ protected:
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.mainMenu,      &s.tabele, &s.editor,    &s.fazaPucharowa, &s.loseGame,
-                &s.pucharowaLose, &s.winCup, &s.moreGames, &s.matchEndInfo};
+        return {&s.mainMenu,      &s.editor, &s.fazaPucharowa, &s.loseGame,
+                &s.pucharowaLose, &s.winCup, &s.moreGames,     &s.matchEndInfo};
+    }
+    // Escape a few frames from now, for the screens that wait for the player.
+    static void escapeSoon() {
+        std::string error;
+        auto script =
+            svc::TInputScript::parse(std::to_string(svc::presentedFrames() + 3) + " key 27\n", error);
+        ASSERT_TRUE(script) << error;
+        svc::setInputScript(std::move(*script));
     }
 };
 }  // namespace
 
 TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     TScreens& s = screens();
-    EXPECT_EQ(Control::step("tabele"), "MAIN-MENU");
-    EXPECT_EQ(s.tabele.visits, 1);
+    escapeSoon();
+    EXPECT_EQ(Control::step("tabele"), "MAIN-GAME") << "the tables screen goes on to the match";
+    svc::clearInputScript();
+    EXPECT_EQ(s.tabele.wynik, "MAIN-GAME");
     EXPECT_EQ(Control::step("Editor"), "MAIN-MENU");
     EXPECT_EQ(s.editor.visits, 1);
     EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
@@ -65,23 +75,33 @@ TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
 }
 
 TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
-    screens().tabele.result = "more";
-    where = "tabele";
+    screens().editor.result = "more";
+    where = "editor";
     Control::mainLoop();
     EXPECT_EQ(where, "END");
-    EXPECT_EQ(screens().tabele.visits, 1);
+    EXPECT_EQ(screens().editor.visits, 1);
     EXPECT_EQ(screens().moreGames.visits, 1);
     EXPECT_EQ(screens().mainMenu.visits, 1);
-    // TABELE, MORE and MAIN-MENU ran; END saves nothing.
+    // EDITOR, MORE and MAIN-MENU ran; END saves nothing.
     EXPECT_EQ(profileManager().saves, 3);
 }
 
 TEST_F(ControlTest, AScreenLeavesThroughBlack) {
-    TPlaceholderScreen& tabele = screens().tabele;
-    Control::step("TABELE");
-    EXPECT_FLOAT_EQ(tabele.fade, 1.0f);
-    EXPECT_FLOAT_EQ(tabele.dFade, 1.0f);
-    EXPECT_EQ(tabele.wynik, "MAIN-MENU");
+    TPlaceholderScreen& editor = screens().editor;
+    Control::step("EDITOR");
+    EXPECT_FLOAT_EQ(editor.fade, 1.0f);
+    EXPECT_FLOAT_EQ(editor.dFade, 1.0f);
+    EXPECT_EQ(editor.wynik, "MAIN-MENU");
+}
+
+TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
+    escapeSoon();
+    int before = svc::presentedFrames();
+    EXPECT_EQ(Control::step("TABELE"), "MAIN-GAME");
+    svc::clearInputScript();
+    EXPECT_LE(svc::presentedFrames() - before, 5) << "no fade-out";
+    EXPECT_FLOAT_EQ(screens().tabele.fade, 1.0f);
+    EXPECT_FLOAT_EQ(screens().tabele.dFade, 1.0f);
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
