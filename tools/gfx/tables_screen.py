@@ -19,7 +19,7 @@ Screen positions are pixels of the 1024 x 768 screen. What the screen relies on:
                   x 155, 365, 565 and 705 with their flags centred 25 pixels to the left; the
                   sheet has a hairline under every slot, connectors from each match to the
                   slot of its winner, and the stage names over the columns.
-- play.png        4 cells 220 x 56 (FSTEP_BUTTON), the "PLAY" button at (512, 690).
+- play.png        4 cells 220 x 56 (FSTEP_BUTTON), the "PLAY" button at (512, 720).
 - tabele.gui      the button "PLAY".
 """
 
@@ -82,14 +82,6 @@ def background():
         ctx.rectangle(0, k * 64, w, 64)
         ctx.set_source_rgb(*c.rgb01(c.PITCH_LIGHT if k % 2 else c.PITCH_DARK))
         ctx.fill()
-    # The halfway line and centre circle, faint, behind the panels.
-    ctx.set_source_rgba(*c.rgb01(c.LINE_WHITE, 0.22))
-    ctx.set_line_width(4)
-    ctx.move_to(0, 420)
-    ctx.line_to(w, 420)
-    ctx.stroke()
-    ctx.arc(512, 420, 120, 0, 6.2832)
-    ctx.stroke()
     # The navy band of the title, with a gold edge.
     ctx.rectangle(0, 0, w, 46)
     ctx.set_source(_gradient(0, 46, [(0, c.NAVY_LIGHT), (0.6, c.NAVY), (1, c.NAVY_DEEP)]))
@@ -172,7 +164,7 @@ def table_panel():
         ctx.move_to(x, 128 - oy)
         ctx.line_to(x, 165 + 33 * 3 + 29 - oy)
         ctx.stroke()
-    x = (COLUMNS[1] - 60) - ox
+    x = (COLUMNS[1] - 52) - ox
     ctx.move_to(x, 128 - oy)
     ctx.line_to(x, 165 + 33 * 3 + 29 - oy)
     ctx.stroke()
@@ -201,6 +193,15 @@ def _stage_slots(stage):
     return [(705, 240, 493)]
 
 
+def _line_y(stage, side, y):
+    """The hairline of a name written at y: under it, except under side B of the middle
+    stages, where it runs over the name so that the bracket's upright stays clear of a
+    long name running past the column."""
+    if side == "B" and stage in (2, 3):
+        return y - 2
+    return y + NAME_LINE
+
+
 def bracket_panel():
     ox, oy = WC_AT
     surface, ctx = _canvas(WC_W, WC_H)
@@ -216,28 +217,32 @@ def bracket_panel():
     for s in range(4):
         end = ends[s] - ox
         for (x, ya, yb) in _stage_slots(s + 1):
-            la, lb = ya + NAME_LINE - oy, yb + NAME_LINE - oy
-            # The hairlines under the two names.
+            la, lb = _line_y(s + 1, "A", ya) - oy, _line_y(s + 1, "B", yb) - oy
+            # The hairlines of the two names; in the last sixteen the names sit on
+            # top of each other and share the line under the second.
             ctx.set_source_rgba(*c.rgb01(NAVY_LINE, 0.55))
             ctx.set_line_width(1.2)
-            for ly in (la, lb):
+            for ly in ((lb,) if s == 0 else (la, lb)):
                 ctx.move_to(x - 48 - ox, ly)
                 ctx.line_to(end, ly)
                 ctx.stroke()
             if s == 3:
                 continue
-            # The bracket joining the two sides, and the line on to the winner's slot.
+            # The bracket joining the two sides.
             ctx.set_source_rgba(*c.rgb01(c.GOLD_DEEP, 0.9))
             ctx.set_line_width(2)
             ctx.move_to(end, la)
             ctx.line_to(end, lb)
             ctx.stroke()
+    # The line on from each match to its winner's slot.
     for s in range(3):
         end = ends[s] - ox
         for a, (x, ya, yb) in enumerate(_stage_slots(s + 1)):
+            la, lb = _line_y(s + 1, "A", ya) - oy, _line_y(s + 1, "B", yb) - oy
             nx, nya, nyb = _stage_slots(s + 2)[a // 2]
-            target = (nya if a % 2 == 0 else nyb) + NAME_LINE - oy
-            mid = (ya + yb) / 2 + NAME_LINE - oy
+            side = "A" if a % 2 == 0 else "B"
+            target = _line_y(s + 2, side, nya if side == "A" else nyb) - oy
+            mid = (la + lb) / 2
             ctx.move_to(end, mid)
             ctx.line_to(end + 3, mid)
             ctx.line_to(end + 3, target)
@@ -285,7 +290,7 @@ def play_button():
 
 
 def gui_lines():
-    return ['BUTTON PLAY { POSITION = "512 690" TYP = FSTEP_BUTTON GFX = play.png }']
+    return ['BUTTON PLAY { POSITION = "512 720" TYP = FSTEP_BUTTON GFX = play.png }']
 
 
 def main():

@@ -23,7 +23,7 @@ LINES = [
     "D",
     "L",
     "Goals",
-    "Points",
+    "Pts",
     "Group fixtures",
     "Group stage",
     "Knockout stage",
