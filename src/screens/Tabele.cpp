@@ -154,6 +154,7 @@ int TTabele::update() {
     systemTick();
     _updateGui();
     _updatePhase();
+    updateEmitters();
     updateParticles();
     return 0;
 }
