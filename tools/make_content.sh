@@ -46,6 +46,7 @@ GFX=(
   dialogs
   flags
   main_menu
+  tables_screen
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -57,6 +58,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/shootout_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -119,6 +119,7 @@ int TLoadingScreen::PART4() {
     loadHighlightFrame();
     // The match screen's looks: its buttons, panels, fonts and texts.
     screens().mainGame.setup();
+    screens().tabele.setup();
     loadCaptionImages();
     loadParticleImages();
     globalSnd()._setupExctComments(5);

@@ -4,6 +4,7 @@
 #include "levels/Level.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/Tabele.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
@@ -11,7 +12,7 @@
 struct TScreens {
     TMainMenu mainMenu;
     TMainGame mainGame;
-    TPlaceholderScreen tabele{"Group Tables", "MAIN-MENU"};
+    TTabele tabele;
     TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
     TPlaceholderScreen fazaPucharowa{"Knockout Phase", "TABELE"};
     TPlaceholderScreen loseGame{"Out of the Cup", "MAIN-MENU"};

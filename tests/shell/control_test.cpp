@@ -44,8 +44,16 @@ protected:
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.tabele,        &s.editor, &s.fazaPucharowa, &s.loseGame,
-                &s.pucharowaLose, &s.winCup, &s.moreGames,     &s.matchEndInfo};
+        return {&s.editor, &s.fazaPucharowa, &s.loseGame,    &s.pucharowaLose,
+                &s.winCup, &s.moreGames,     &s.matchEndInfo};
+    }
+    // Escape a few frames from now, for the screens that wait for the player.
+    static void escapeSoon() {
+        std::string error;
+        auto script =
+            svc::TInputScript::parse(std::to_string(svc::presentedFrames() + 3) + " key 27\n", error);
+        ASSERT_TRUE(script) << error;
+        svc::setInputScript(std::move(*script));
     }
     // The main menu waits for its player: a profile in a data folder of the
     // test's own, and Escape pressed every few frames; the screens before
@@ -71,8 +79,10 @@ protected:
 
 TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     TScreens& s = screens();
-    EXPECT_EQ(Control::step("tabele"), "MAIN-MENU");
-    EXPECT_EQ(s.tabele.visits, 1);
+    escapeSoon();
+    EXPECT_EQ(Control::step("tabele"), "MAIN-GAME") << "the tables screen goes on to the match";
+    svc::clearInputScript();
+    EXPECT_EQ(s.tabele.wynik, "MAIN-GAME");
     EXPECT_EQ(Control::step("Editor"), "MAIN-MENU");
     EXPECT_EQ(s.editor.visits, 1);
     EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
@@ -90,25 +100,35 @@ TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
 }
 
 TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
-    screens().tabele.result = "more";
-    where = "tabele";
+    screens().editor.result = "more";
+    where = "editor";
     leaveTheMainMenuWithEscape();
     Control::mainLoop();
     EXPECT_EQ(where, "END");
-    EXPECT_EQ(screens().tabele.visits, 1);
+    EXPECT_EQ(screens().editor.visits, 1);
     EXPECT_EQ(screens().moreGames.visits, 1);
     EXPECT_EQ(screens().mainMenu.wynik, "END") << "the menu's Escape ended the run";
-    // TABELE, MORE and MAIN-MENU ran; END saves nothing. The menu's own
+    // EDITOR, MORE and MAIN-MENU ran; END saves nothing. The menu's own
     // way out saves once more.
     EXPECT_EQ(profileManager().saves, 4);
 }
 
 TEST_F(ControlTest, AScreenLeavesThroughBlack) {
-    TPlaceholderScreen& tabele = screens().tabele;
-    Control::step("TABELE");
-    EXPECT_FLOAT_EQ(tabele.fade, 1.0f);
-    EXPECT_FLOAT_EQ(tabele.dFade, 1.0f);
-    EXPECT_EQ(tabele.wynik, "MAIN-MENU");
+    TPlaceholderScreen& editor = screens().editor;
+    Control::step("EDITOR");
+    EXPECT_FLOAT_EQ(editor.fade, 1.0f);
+    EXPECT_FLOAT_EQ(editor.dFade, 1.0f);
+    EXPECT_EQ(editor.wynik, "MAIN-MENU");
+}
+
+TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
+    escapeSoon();
+    int before = svc::presentedFrames();
+    EXPECT_EQ(Control::step("TABELE"), "MAIN-GAME");
+    svc::clearInputScript();
+    EXPECT_LE(svc::presentedFrames() - before, 5) << "no fade-out";
+    EXPECT_FLOAT_EQ(screens().tabele.fade, 1.0f);
+    EXPECT_FLOAT_EQ(screens().tabele.dFade, 1.0f);
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
