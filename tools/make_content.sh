@@ -43,6 +43,7 @@ GFX=(
   main_game_hud
   options_profiles
   dialogs
+  cup_screens
   flags
 )
 for g in "${GFX[@]}"; do
@@ -53,6 +54,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -2,10 +2,10 @@
 
 namespace {
 struct TStandIns {
-    TMatchStartInfo matchStartInfo;
+    TMatchStartInfoOverlay matchStartInfo;
     TEventPanel eventPanel;
     TEnemyGoal enemyGoal;
-    TDecision decision;
+    TDecisionOverlay decision;
     TWinScreenOverlay winScreen;
     TInGameMenuOverlay inGameMenu;
     TOptionsOverlay options;

@@ -6,6 +6,7 @@
 #include "effects/Effects.h"
 #include "gui/Theme.h"
 #include "player/Managers.h"
+#include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -87,6 +88,8 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
+    installCupScreens(screens().mainGame);
+    setupResultScreens(screens());
     globalSnd()._setupExctMusic(1);
     globalSnd()._setupExctMusic(9);
     globalSnd()._setupExctComments(3);

@@ -3,6 +3,8 @@
 // their mainLoop, whose prepare resets them on every entry.
 #include "levels/Level.h"
 #include "screens/MainGame.h"
+#include "screens/ResultScreens.h"
+#include "screens/WinCup.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
@@ -12,15 +14,17 @@ struct TScreens {
     TMainGame mainGame;
     TPlaceholderScreen tabele{"Group Tables", "MAIN-MENU"};
     TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
-    TPlaceholderScreen fazaPucharowa{"Knockout Phase", "TABELE"};
-    TPlaceholderScreen loseGame{"Out of the Cup", "MAIN-MENU"};
-    TPlaceholderScreen pucharowaLose{"Knocked Out", "MAIN-MENU"};
-    TPlaceholderScreen winCup{"Cup Won", "MAIN-MENU"};
+    TFazaPucharowa fazaPucharowa;
+    TLoseGame loseGame;
+    TPucharowaLose pucharowaLose;
+    TWinCup winCup;
     TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
-    TPlaceholderScreen matchEndInfo{"Match Over", "MAIN-MENU"};
+    TMatchEndInfo matchEndInfo;
     TLoadingScreen loading;
 };
 
 TScreens& screens();
+// Loads the files of the cup's result screens.
+void setupResultScreens(TScreens& s);
 // Fresh screens, for tests.
 void resetScreens();
