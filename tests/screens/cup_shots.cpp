@@ -13,6 +13,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
+#include "effects/Captions.h"
 #include "effects/Konfetti.h"
 #include "gui/Gui.h"
 #include "gui/Theme.h"
