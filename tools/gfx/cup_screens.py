@@ -50,7 +50,7 @@ SCREENS = {
 }
 OK_Y = 530
 SCORE_Y = 405
-CHECK_W, CHECK_H = 460, 330
+CHECK_W, CHECK_H = 500, 330
 CHECK_BUTTONS = (("end", 392), ("shuffle", 440), ("retry", 488))
 PICK_W, PICK_H = 520, 470
 
@@ -94,7 +94,7 @@ def moody(image, mood):
 # --- panels -----------------------------------------------------------------------------
 
 
-def result_panel(accent, score_band):
+def result_panel(accent, score_band, stars=False):
     """Drawn centred on (512, 384)."""
     w, h = PANEL_W + 24, PANEL_H + 24
     left, top = 512 - w / 2, 384 - h / 2
@@ -113,6 +113,12 @@ def result_panel(accent, score_band):
         ctx.scale(-1, 1)
         d._chevrons(ctx, 40 + k * 30, h - 36, 3, 8, c.GOLD, 0.6)
         ctx.restore()
+    if stars:
+        # Five stars under the text, one for each round the champions won.
+        for k in range(5):
+            _star(ctx, w / 2 + (k - 2) * 46, 450 - top, 15, 6.5)
+            ctx.set_source_rgb(*c.rgb01(c.GOLD))
+            ctx.fill()
     panel = d._finish(surface, (w, h))
     return d._soft_shadow(panel, 5, 160)
 
@@ -338,7 +344,7 @@ def main():
     ok = d.pill_button(130, 48, d.GREEN, "OK", "tick")
     for folder, (gui, accent, mood) in SCREENS.items():
         c.save_jpg(moody(base, mood), "gfx", "gui", folder, "back.jpg", quality=88)
-        c.save_png(result_panel(accent, folder == "matchEndInfo"), "gfx", "gui", folder, "panel.png")
+        c.save_png(result_panel(accent, folder == "matchEndInfo", folder == "winCup"), "gfx", "gui", folder, "panel.png")
         c.save_png(ok, "gfx", "gui", folder, "ok.png")
         d.write_gui(result_gui(), "gfx", "gui", folder, gui)
     c.save_png(cup(), "gfx", "gui", "winCup", "cup.png")

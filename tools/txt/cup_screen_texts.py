@@ -41,7 +41,7 @@ WIN_CUP = [
 ]
 WYBOR_KRAJU = ["Pick the team you will lead to the cup"]
 DECISION = [
-    "No moves left and the deck is empty. What now?",  # 1
+    "The deck is empty and no pair is left. What now?",  # 1
     "",  # 2: not used
     "Shuffle (",  # 3
     " left)",  # 4
