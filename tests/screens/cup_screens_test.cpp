@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogTestSupport.h"
 #include "cardgame/Card.h"
+#include "datafiles/TxtFile.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "levels/Level.h"
@@ -63,6 +65,42 @@ protected:
     }
     TTeamPtr poland = team("POL"), brazil = team("BRA");
 };
+
+// --- the content ----------------------------------------------------------------------
+
+TEST_F(CupScreensTest, EveryFileAndButtonTheScreensNameIsThere) {
+    struct Case {
+        std::string gui;
+        std::vector<std::string> buttons, files;
+    };
+    const std::vector<std::string> result{"back.jpg", "panel.png"};
+    const Case cases[] = {
+        {"gfx/gui/matchEndInfo/matchEndInfo.gui", {"ok"}, result},
+        {"gfx/gui/fazaPucharowa/fazaPucharowa.gui", {"ok"}, result},
+        {"gfx/gui/loseGame/loseGame.gui", {"ok"}, result},
+        {"gfx/gui/pucharowaLose/pucharowaLose.gui", {"ok"}, result},
+        {"gfx/gui/winCup/wincup.gui",
+         {"ok"},
+         {"back.jpg", "panel.png", "karty.png", "cup.png", "light-left.png", "light-right.png", "flash.png"}},
+        {"gfx/gui/wyborKraju/wyborKraju.gui", {"next", "exit"}, {"back.png", "obwodka.png"}},
+        {"gfx/gui/check/check.gui", {"end", "shuffle", "retry"}, {"panel.png", "font.ttf"}},
+    };
+    for (const Case& c : cases) {
+        auto gui = loadGui(c.gui);
+        ASSERT_TRUE(gui) << c.gui;
+        for (const std::string& id : c.buttons)
+            EXPECT_TRUE(gui->getItemAs<TButton>(id)) << c.gui << " " << id;
+        const std::filesystem::path dir = std::filesystem::path(c.gui).parent_path();
+        for (const std::string& file : c.files)
+            EXPECT_TRUE(std::filesystem::exists(dir / file)) << dir / file;
+    }
+    for (const char* table :
+         {"matchEndInfo", "fazaPucharowa", "loseGame", "pucharowaLose", "winCup", "wyborKraju"}) {
+        TTxtFile texts = loadTxtFile(std::string("txt/") + table + ".txt");
+        ASSERT_GT(texts.lines(), 0) << table;
+        for (int n = 1; n <= texts.lines(); ++n) EXPECT_FALSE(txtLine(texts, n).empty()) << table << " " << n;
+    }
+}
 
 // --- the result screens ----------------------------------------------------------------
 
