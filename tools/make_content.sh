@@ -44,6 +44,7 @@ GFX=(
   main_game_hud
   options_profiles
   dialogs
+  cup_screens
   flags
   main_menu
   tables_screen
@@ -59,6 +60,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/shootout_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -11,10 +11,10 @@ TTeamPtr TCountryChoiceOverlay::mainLoop() {
 
 namespace {
 struct TStandIns {
-    TMatchStartInfo matchStartInfo;
+    TMatchStartInfoOverlay matchStartInfo;
     TEventPanel eventPanel;
     TEnemyGoal enemyGoal;
-    TDecision decision;
+    TDecisionOverlay decision;
     TWinScreenOverlay winScreen;
     TInGameMenuOverlay inGameMenu;
     TOptionsOverlay options;

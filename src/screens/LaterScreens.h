@@ -24,10 +24,10 @@ class TEkran;
 class TMainGame;
 
 // The match start information, before the first level of a match.
-class TMatchStartInfo {
+class TMatchStartInfoOverlay {
 public:
-    virtual ~TMatchStartInfo() = default;
-    virtual std::string mainLoop() { return ""; }
+    virtual ~TMatchStartInfoOverlay() = default;
+    virtual int mainLoop() { return 0; }
 };
 // The random event of a wild shot.
 class TEventPanel {
@@ -42,9 +42,9 @@ public:
     virtual int mainLoop(TCard*) { return 0; }
 };
 // No moves left: "END", "RETRY" or "SHUFFLE".
-class TDecision {
+class TDecisionOverlay {
 public:
-    virtual ~TDecision() = default;
+    virtual ~TDecisionOverlay() = default;
     virtual std::string mainLoop() { return "END"; }
 };
 // After a level: the win screen.
@@ -111,10 +111,10 @@ public:
 
 // The overlays in use.
 struct TLaterScreens {
-    TMatchStartInfo* matchStartInfo;
+    TMatchStartInfoOverlay* matchStartInfo;
     TEventPanel* eventPanel;
     TEnemyGoal* enemyGoal;
-    TDecision* decision;
+    TDecisionOverlay* decision;
     TWinScreenOverlay* winScreen;
     TInGameMenuOverlay* inGameMenu;
     TOptionsOverlay* options;

@@ -6,8 +6,10 @@
 #include "effects/Effects.h"
 #include "gui/Theme.h"
 #include "player/Managers.h"
+#include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "screens/LaterScreens.h"
+#include "screens/WyborKraju.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
@@ -91,6 +93,11 @@ int TLoadingScreen::PART2() {
     static TPlaceholderCredits credits;
     laterScreens().credits = &credits;
     screens().mainMenu.setup();
+    installCupScreens(screens().mainGame);
+    // The country choice runs over the main menu, which only the shell knows.
+    wyborKraju().behind = &screens().mainMenu;
+    laterScreens().countryChoice = &wyborKraju();
+    setupResultScreens(screens());
     globalSnd()._setupExctMusic(1);
     globalSnd()._setupExctMusic(9);
     globalSnd()._setupExctComments(3);

@@ -20,6 +20,12 @@ std::unique_ptr<TScreens>& instance() {
 TScreens& screens() {
     return *instance();
 }
+void setupResultScreens(TScreens& s) {
+    for (TResultScreen* screen : std::initializer_list<TResultScreen*>{
+             &s.matchEndInfo, &s.fazaPucharowa, &s.loseGame, &s.pucharowaLose, &s.winCup})
+        screen->setup();
+}
+
 void resetScreens() {
     // The installed overlays run over the old match screen: back to the stand-ins.
     resetOverlays();

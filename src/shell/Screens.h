@@ -4,7 +4,9 @@
 #include "levels/Level.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/ResultScreens.h"
 #include "screens/Tabele.h"
+#include "screens/WinCup.h"
 #include "shell/LoadingScreen.h"
 #include "shell/PlaceholderScreen.h"
 #include "tournament/Mecz.h"
@@ -14,17 +16,19 @@ struct TScreens {
     TMainGame mainGame;
     TTabele tabele;
     TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
-    TPlaceholderScreen fazaPucharowa{"Knockout Phase", "TABELE"};
-    TPlaceholderScreen loseGame{"Out of the Cup", "MAIN-MENU"};
-    TPlaceholderScreen pucharowaLose{"Knocked Out", "MAIN-MENU"};
-    TPlaceholderScreen winCup{"Cup Won", "MAIN-MENU"};
+    TFazaPucharowa fazaPucharowa;
+    TLoseGame loseGame;
+    TPucharowaLose pucharowaLose;
+    TWinCup winCup;
     TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
-    TPlaceholderScreen matchEndInfo{"Match Over", "MAIN-MENU"};
+    TMatchEndInfo matchEndInfo;
     // Shown over the main menu (see TPlaceholderOverlay).
     TPlaceholderScreen credits{"Credits", "MAIN-MENU", true};
     TLoadingScreen loading;
 };
 
 TScreens& screens();
+// Loads the files of the cup's result screens.
+void setupResultScreens(TScreens& s);
 // Fresh screens, for tests.
 void resetScreens();

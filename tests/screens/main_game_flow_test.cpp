@@ -309,7 +309,7 @@ TEST_F(MainGameFlowTest, WithoutPairsTheDecisionComesOnlyAtRestAndWithoutACardTo
 }
 
 // Overlays that answer at once, installed in place of the real ones.
-class TAnsweringDecision : public TDecision {
+class TAnsweringDecision : public TDecisionOverlay {
 public:
     std::string answer;
     int asked = 0;

@@ -44,8 +44,15 @@ protected:
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.editor, &s.fazaPucharowa, &s.loseGame,    &s.pucharowaLose,
-                &s.winCup, &s.moreGames,     &s.matchEndInfo};
+        return {&s.editor, &s.moreGames};
+    }
+    // The cup's result screens wait for the player: Enter, once they are shown.
+    static void pressEnterSoon() {
+        std::string error;
+        auto script =
+            svc::TInputScript::parse(std::to_string(svc::presentedFrames() + 120) + " key 13\n", error);
+        ASSERT_TRUE(script) << error;
+        svc::setInputScript(std::move(*script));
     }
     // Escape a few frames from now, for the screens that wait for the player.
     static void escapeSoon() {
@@ -85,11 +92,32 @@ TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     EXPECT_EQ(s.tabele.wynik, "MAIN-GAME");
     EXPECT_EQ(Control::step("Editor"), "MAIN-MENU");
     EXPECT_EQ(s.editor.visits, 1);
+    pressEnterSoon();
     EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
-    EXPECT_EQ(s.fazaPucharowa.visits, 1);
+    EXPECT_EQ(s.fazaPucharowa.wynik, "TABELE");
     EXPECT_EQ(Control::step("main-game"), "MAIN-MENU") << "a match screen without a level goes back";
-    Control::step("WIN-ALL");
-    EXPECT_EQ(s.winCup.visits, 1);
+    pressEnterSoon();
+    EXPECT_EQ(Control::step("WIN-ALL"), "MAIN-MENU");
+    EXPECT_EQ(s.winCup.wynik, "MAIN-MENU");
+}
+
+TEST_F(ControlTest, CupCommandsRunTheirResultScreens) {
+    TScreens& s = screens();
+    struct Case {
+        const char* command;
+        TResultScreen* screen;
+        const char* result;
+    };
+    const Case cases[] = {{"FAZA-PUCHAROWA-START", &s.fazaPucharowa, "TABELE"},
+                          {"LOSE-THE-WHOLE-GAME", &s.loseGame, "TABELE"},
+                          {"FAZA-PUCHAROWA-LOSE", &s.pucharowaLose, "TABELE"},
+                          {"WIN-ALL", &s.winCup, "MAIN-MENU"}};
+    for (const Case& c : cases) {
+        pressEnterSoon();
+        EXPECT_EQ(Control::step(c.command), c.result) << c.command;
+        EXPECT_EQ(c.screen->wynik, c.result) << c.command;
+        EXPECT_FLOAT_EQ(c.screen->fade, 1.0f) << c.command << " leaves through black";
+    }
 }
 
 TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
@@ -163,14 +191,16 @@ TEST_F(ControlTest, NextLevelShowsTheMatchEndOnlyAfterTheLastLevel) {
     for (Case c : {Case{3, 2, 0}, Case{3, 3, 1}}) {
         resetScreens();
         TMainGame& game = screens().mainGame;
-        screens().matchEndInfo.showFrames = 5;
+        if (c.matchEndVisits) pressEnterSoon();
         profile.mecz = std::make_shared<TMecz>();
         profile.mecz->levels.resize(std::size_t(c.levels));
         profile.levelId = c.levelId;
         game.rules.pass = game.rules.dPass = 2;
         game.rules.seqCombo = 4;
         EXPECT_EQ(Control::step("get-next-level"), "MAIN-MENU");
-        EXPECT_EQ(screens().matchEndInfo.visits, c.matchEndVisits) << c.levelId << " of " << c.levels;
+        // The match-end screen sets its result only when it runs.
+        EXPECT_EQ(screens().matchEndInfo.wynik, c.matchEndVisits ? "TABELE" : "")
+            << c.levelId << " of " << c.levels;
         EXPECT_EQ(screens().mainGame.rules.pass, 0);
         EXPECT_EQ(screens().mainGame.rules.dPass, 0);
         EXPECT_EQ(screens().mainGame.rules.seqCombo, 0);

@@ -1,0 +1,64 @@
+"""The cup screens' text tables under content/txt/; edit the lines here, not the output.
+
+- matchEndInfo.txt   the match-over screen: 1 title of a won match, 2 of a lost one, 3 of a
+                     draw; 4, 5, 6 the text under a win, a loss and a draw
+- fazaPucharowa.txt  knockout phase reached: 1 title, 2 text
+- loseGame.txt       out in the group: 1 title, 2 text
+- pucharowaLose.txt  knocked out: 1 title, 2 text, 3 the place reached (not shown)
+- winCup.txt         the cup won: 1 title, 2 text
+- wyborKraju.txt     the country choice: 1 the line over the flags
+- decision.txt       no moves left: 1 the question; 2 not used; 3 and 4 round the count of
+                     shuffles on the "shuffle" button, 5 and 6 round the count of retries
+"""
+
+from text_table import write_text_table
+
+MATCH_END_INFO = [
+    "FULL TIME - YOU WON!",  # 1
+    "FULL TIME - YOU LOST",  # 2
+    "FULL TIME - A DRAW",  # 3
+    "Great match! The points are yours. On to the group table.",  # 4: won
+    "Heads up: the cup goes on. Win the next one to stay in the race.",  # 5: lost
+    "Honours even. Every point counts in the group.",  # 6: draw
+]
+FAZA_PUCHAROWA = [
+    "INTO THE KNOCKOUTS!",
+    "You made it out of the group. From now on every match is a final: lose once and you "
+    "are out.",
+]
+LOSE_GAME = [
+    "OUT IN THE GROUP",
+    "Your team did not make it past the group this time. Pick a team and start a new cup.",
+]
+PUCHAROWA_LOSE = [
+    "KNOCKED OUT",
+    "A brave run ends here. Pick a team and go for the cup again.",
+    "You reached the ",
+]
+WIN_CUP = [
+    "CHAMPIONS!",
+    "You won the cup! The whole country is dancing in the streets.",
+]
+WYBOR_KRAJU = ["Pick the team you will lead to the cup"]
+DECISION = [
+    "The deck is empty and no pair is left. What now?",  # 1
+    "",  # 2: not used
+    "Shuffle (",  # 3
+    " left)",  # 4
+    "Retry (",  # 5
+    " left)",  # 6
+]
+
+
+def main():
+    write_text_table("matchEndInfo.txt", MATCH_END_INFO)
+    write_text_table("fazaPucharowa.txt", FAZA_PUCHAROWA)
+    write_text_table("loseGame.txt", LOSE_GAME)
+    write_text_table("pucharowaLose.txt", PUCHAROWA_LOSE)
+    write_text_table("winCup.txt", WIN_CUP)
+    write_text_table("wyborKraju.txt", WYBOR_KRAJU)
+    write_text_table("decision.txt", DECISION)
+
+
+if __name__ == "__main__":
+    main()
