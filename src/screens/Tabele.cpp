@@ -189,8 +189,16 @@ int TTabele::_controlKEYBOARD() {
 
 int TTabele::goExit() {
     fade = dFade = 1;
-    wynik = "MAIN-GAME";
+    // After the last match of a cup that is over (lost, or won) there is no
+    // level left to play: the tables were a last look, the menu comes next.
+    wynik = hasLevelToPlay() ? "MAIN-GAME" : "MAIN-MENU";
     return 0;
+}
+
+bool TTabele::hasLevelToPlay() const {
+    // A cup that is over leaves levelId past the last level of its match.
+    const TProfile& p = profileManager().activeProfile();
+    return p.mecz && p.levelId >= 1 && p.levelId <= int(p.mecz->levels.size());
 }
 
 int TTabele::goPucharowa() {

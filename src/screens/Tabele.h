@@ -38,6 +38,8 @@ public:
     int _controlGUI();
     int _controlKEYBOARD();
     // Ends the screen at the end of this frame, with no fade-out.
+    // Whether the cup still has a level for the player; false once it is over.
+    bool hasLevelToPlay() const;
     int goExit();
     // Developer shortcut: the cup jumps to the final.
     int goPucharowa();

@@ -173,6 +173,14 @@ TEST_F(TabeleTest, PlayAndEscapeGoStraightToTheMatch) {
     }
 }
 
+TEST_F(TabeleTest, AfterTheGroupIsLostPlayLeadsToTheMenu) {
+    std::string next;
+    for (int match = 0; match < 3 && next != "LOSE-THE-WHOLE-GAME"; ++match) next = finishMatch(0, 3);
+    ASSERT_EQ(next, "LOSE-THE-WHOLE-GAME");
+    playScript({{3, clickOn(*screen().Gui->getItem("PLAY"))}});
+    EXPECT_EQ(screen().mainLoop(), "MAIN-MENU") << "no match is left to play";
+}
+
 TEST_F(TabeleTest, TheKnockoutShortcutIsADeveloperKeyOnly) {
     run({{3, "key 78"}});
     EXPECT_EQ(cup().faza, 0) << "without cheats.txt the key N changes nothing";
