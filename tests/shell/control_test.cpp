@@ -54,6 +54,13 @@ protected:
         ASSERT_TRUE(script) << error;
         svc::setInputScript(std::move(*script));
     }
+    // A match of three levels at its first: the tables then lead on to it.
+    static void aLevelToPlay() {
+        TProfile& profile = profileManager().activeProfile();
+        profile.mecz = std::make_shared<TMecz>();
+        profile.mecz->levels.resize(3);
+        profile.levelId = 1;
+    }
     // Escape a few frames from now, for the screens that wait for the player.
     static void escapeSoon() {
         std::string error;
@@ -86,6 +93,7 @@ protected:
 
 TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     TScreens& s = screens();
+    aLevelToPlay();
     escapeSoon();
     EXPECT_EQ(Control::step("tabele"), "MAIN-GAME") << "the tables screen goes on to the match";
     svc::clearInputScript();
@@ -150,6 +158,7 @@ TEST_F(ControlTest, AScreenLeavesThroughBlack) {
 }
 
 TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
+    aLevelToPlay();
     escapeSoon();
     int before = svc::presentedFrames();
     EXPECT_EQ(Control::step("TABELE"), "MAIN-GAME");
