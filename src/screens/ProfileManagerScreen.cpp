@@ -149,7 +149,6 @@ void TProfileManagerScreen::goDELETE() {
 void TProfileManagerScreen::goOK() {
     profileManager().commit(list, list.selected);
     _leave();
-    if (onCommitted) onCommitted();
 }
 
 void TProfileManagerScreen::goCANCEL() {

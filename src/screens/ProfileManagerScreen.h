@@ -4,7 +4,6 @@
 // one, makes a new one, renames or deletes one, and commits the changes with
 // OK. The screen edits a working copy of the list through TProfileManager
 // and only draws it and asks for names.
-#include <functional>
 #include <string>
 
 #include "player/ProfileManager.h"
@@ -48,8 +47,6 @@ public:
     int startN = 0;     // the first visible row
     svc::TImagePtr img;
     svc::TImageFontPtr ProfileFont;
-    // Called after OK so the screen behind can show the new active profile.
-    std::function<void()> onCommitted;
 
 protected:
     bool finished() const override;

@@ -64,11 +64,6 @@ int TPlaceholderScreen::draw() {
                                          : "Press Escape or click to continue";
     svc::setColour(200, 230, 205);
     svc::drawText(hint, float(512 - svc::textWidth(hint) / 2), 440);
-    if (statusLine) {
-        std::string status = statusLine();
-        svc::setColour(255, 232, 150);
-        svc::drawText(status, float(512 - svc::textWidth(status) / 2), 250);
-    }
     std::string keys;
     for (const TPlaceholderAction& action : actions) keys += (keys.empty() ? "" : "      ") + action.label;
     svc::setColour(255, 255, 255);

@@ -33,10 +33,8 @@ public:
     float showFrames = 90.0f;
     // Number of times mainLoop ran, for tests and logs.
     int visits = 0;
-    // Keys the screen answers besides Escape, and a line it shows under its
-    // name (the active profile on the main menu).
+    // Keys the screen answers besides Escape.
     std::vector<TPlaceholderAction> actions;
-    std::function<std::string()> statusLine;
 
 protected:
     void handleInput() override;
