@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "services/Graphics.h"
 #include "services/Image.h"
@@ -262,4 +264,56 @@ TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
     EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WYNIK : "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << "no menu in a level run";
+}
+
+namespace {
+// The navigation commands of a run, in order, without the levels' own
+// MAIN-GAME and GET-NEXT-LEVEL.
+std::vector<std::string> cupCommands(const std::string& output) {
+    std::vector<std::string> commands;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("WHERE : ")) continue;
+        std::string command = line.substr(8);
+        if (command != "MAIN-GAME" && command != "GET-NEXT-LEVEL") commands.push_back(command);
+    }
+    return commands;
+}
+}  // namespace
+
+TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
+    // The developer keys need a "cheats.txt" in the content folder: a copy of it.
+    fs::path content = dir / "content";
+    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "cheats.txt") << "on\n";
+    // A name, PLAY CUP, a flag, "exit" of the country choice, PLAY on the
+    // tables; then, every 600 frames, three goals (G) and the win (W), OK on
+    // the summary, Enter on the match end, PLAY on the tables, and Escape
+    // twice (the in-game menu opens and closes; on the menu at the end the
+    // first one ends the game).
+    std::string script =
+        "140 type Ann\n170 key 13\n265 click 893 397\n335 click 435 320\n350 click 710 566\n"
+        "460 click 512 720\n";
+    const std::pair<int, const char*> cycle[] = {
+        {0, "key 71"},   {40, "key 71"},         {80, "key 71"},  {120, "key 87"}, {400, "click 512 578"},
+        {470, "key 13"}, {540, "click 512 720"}, {570, "key 27"}, {585, "key 27"}};
+    for (int start = 700; start < 40000; start += 600)
+        for (const auto& [offset, event] : cycle)
+            script += std::to_string(start + offset) + " " + event + "\n";
+    RunResult run = runGame("--headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
+                            " --data-dir " + (dir / "data").string() + " --script " +
+                            write("cup.txt", script) + " --frames 40000");
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP",
+                                               "TABELE",    "TABELE",
+                                               "TABELE",    "FAZA-PUCHAROWA-START",
+                                               "TABELE",    "TABELE",
+                                               "TABELE",    "TABELE",
+                                               "WIN-ALL",   "MAIN-MENU",
+                                               "END"};
+    EXPECT_EQ(cupCommands(run.output), expected);
+    // The cup is won and over: nothing to resume.
+    std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(profile), {});
+    EXPECT_NE(text.find("questLevel = 0"), std::string::npos) << text.substr(0, 400);
 }
