@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShotScriptSupport.h"
 #include "cardgame/CardData.h"
 #include "cardgame/TableLinks.h"
 #include "effects/Captions.h"
@@ -42,25 +43,7 @@ std::string outDir;
 
 // Script lines at frames counted from the next frame; "shot NAME" writes NAME.png.
 void playScript(const std::vector<std::pair<int, std::string>>& lines) {
-    std::string text;
-    int base = svc::presentedFrames();
-    for (const auto& [frame, event] : lines) {
-        std::string line =
-            event.starts_with("shot ") ? "screenshot " + outDir + "/" + event.substr(5) + ".png" : event;
-        text += std::to_string(base + frame) + " " + line + "\n";
-    }
-    std::string error;
-    auto script = svc::TInputScript::parse(text, error);
-    if (!script) {
-        svc::warningLog(error);
-        return;
-    }
-    svc::setInputScript(std::move(*script));
-}
-
-std::string clickOn(const TGuiObject& item) {
-    return "click " + std::to_string(int((item.dim.x1 + item.dim.x2) / 2)) + " " +
-           std::to_string(int((item.dim.y1 + item.dim.y2) / 2));
+    playShotScript(outDir, lines);
 }
 
 // The player's match: the first two teams of the file, at the given score.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShotScriptSupport.h"
 #include "gui/Mouse.h"
 #include "player/Managers.h"
 #include "player/Profile.h"
@@ -36,20 +37,7 @@ std::string outDir;
 
 // Script lines at frames counted from the next frame; "shot NAME" writes NAME.png.
 void playScript(const std::vector<std::pair<int, std::string>>& lines) {
-    std::string text;
-    int base = svc::presentedFrames();
-    for (const auto& [frame, event] : lines) {
-        std::string line =
-            event.starts_with("shot ") ? "screenshot " + outDir + "/" + event.substr(5) + ".png" : event;
-        text += std::to_string(base + frame) + " " + line + "\n";
-    }
-    std::string error;
-    auto script = svc::TInputScript::parse(text, error);
-    if (!script) {
-        svc::warningLog(error);
-        return;
-    }
-    svc::setInputScript(std::move(*script));
+    playShotScript(outDir, lines);
 }
 
 TProfile& profile() {
