@@ -31,6 +31,8 @@ void installDialogs(TMainGame& game) {
     profileManagerScreen().setup();
     remisShootOut().setup();
     setRemisScreen(&remisShootOut());
+    static TShootOutShowcase shootOutShowcase;
+    laterScreens().showcase.shootOut = &shootOutShowcase;
     laterScreens().profileManager = &profileManagerScreen();
     // A new name may not be one another profile of the list already has.
     enterText().takenNames = [] {

@@ -24,6 +24,7 @@ struct TStandIns {
     TCountryChoiceOverlay countryChoice;
     TCreditsOverlay credits;
     TPenaltyKicks penaltyKicks;
+    TShowcaseScreen nothingToShow;
 };
 
 TStandIns& standIns() {
@@ -35,7 +36,8 @@ TLaterScreens standInScreens() {
     TStandIns& s = standIns();
     return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal,   &s.decision,      &s.winScreen,
             &s.inGameMenu,     &s.options,    &s.help,        &s.questContinue, &s.profileManager,
-            &s.countryChoice,  &s.credits,    &s.penaltyKicks};
+            &s.countryChoice,  &s.credits,    &s.penaltyKicks,
+            {&s.nothingToShow, &s.nothingToShow, &s.nothingToShow, &s.nothingToShow, &s.nothingToShow}};
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 // no-moves decision, the level-won screen, the in-game menu), the screens
 // the in-game menu opens over itself (options, help), and the ones the main
 // menu runs over itself (the quest question, the profile manager, the
-// country choice, the credits). Each is
+// country choice, the credits, the developer keys' showcase). Each is
 // reached through an interface with a virtual mainLoop that runs the
 // overlay's own frame loop and returns its result, so a test can install
 // an overlay that answers at once ("SHUFFLE", "RESUME" ...).
@@ -109,6 +109,23 @@ public:
     virtual int opponentKick(TEkran* behind);
 };
 
+// A screen that a developer key of the main menu runs at once over the menu
+// (a mini-game, the shoot-out, the cup won), to look at it outside a match.
+// The stand-in shows nothing.
+class TShowcaseScreen {
+public:
+    virtual ~TShowcaseScreen() = default;
+    virtual void mainLoop(TEkran* /*behind*/) {}
+};
+// The main menu's developer keys: B, P, C, R and M.
+struct TMenuShowcase {
+    TShowcaseScreen* findBall;
+    TShowcaseScreen* penaltyKick;
+    TShowcaseScreen* findThreeCards;
+    TShowcaseScreen* shootOut;
+    TShowcaseScreen* cupWon;
+};
+
 // The overlays in use.
 struct TLaterScreens {
     TMatchStartInfoOverlay* matchStartInfo;
@@ -124,6 +141,7 @@ struct TLaterScreens {
     TCountryChoiceOverlay* countryChoice;
     TCreditsOverlay* credits;
     TPenaltyKicks* penaltyKicks;
+    TMenuShowcase showcase;
 };
 TLaterScreens& laterScreens();
 // Every overlay back to its stand-in.

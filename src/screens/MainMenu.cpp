@@ -395,6 +395,7 @@ int TMainMenu::_controlKEYBOARD() {
     if (svc::keyHit(KEY_ESCAPE)) goExit();
     if (!cheatsOn()) return 0;
     if (svc::keyHit(KEY_SPACE)) alpha = 0;
+    _runShowcaseKeys();
     // The arrows place the card picture while it is being drawn.
     int dx = (svc::keyDown(KEY_RIGHT) ? 1 : 0) - (svc::keyDown(KEY_LEFT) ? 1 : 0);
     int dy = (svc::keyDown(KEY_DOWN) ? 1 : 0) - (svc::keyDown(KEY_UP) ? 1 : 0);
@@ -404,6 +405,20 @@ int TMainMenu::_controlKEYBOARD() {
         svc::debugLog("C : " + std::to_string(cx) + ", " + std::to_string(cy));
     }
     return 0;
+}
+
+void TMainMenu::_runShowcaseKeys() {
+    TMenuShowcase& show = laterScreens().showcase;
+    const std::pair<int, TShowcaseScreen*> keys[] = {{KEY_B, show.findBall},
+                                                     {KEY_P, show.penaltyKick},
+                                                     {KEY_C, show.findThreeCards},
+                                                     {KEY_R, show.shootOut},
+                                                     {KEY_M, show.cupWon}};
+    for (const auto& [key, screen] : keys) {
+        if (!svc::keyHit(key)) continue;
+        screen->mainLoop(this);
+        return;
+    }
 }
 
 void TMainMenu::goQuest() {

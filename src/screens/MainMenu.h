@@ -56,6 +56,8 @@ public:
 
     int _controlGUI();
     int _controlKEYBOARD();
+    // B, P, C, R and M run their screen over the menu (developer keys).
+    void _runShowcaseKeys();
     void goQuest();
     void goSettings();
     void goCredits();

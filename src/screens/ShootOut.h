@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/Ekran.h"
+#include "screens/LaterScreens.h"
 #include "services/Image.h"
 #include "services/ImageFont.h"
 #include "tournament/Remis.h"
@@ -46,3 +47,9 @@ private:
 };
 
 TRemisScreen& remisShootOut();
+
+// The shoot-out run on its own from the main menu's developer key.
+class TShootOutShowcase : public TShowcaseScreen {
+public:
+    void mainLoop(TEkran* /*behind*/) override { remisShootOut().mainLoop(); }
+};

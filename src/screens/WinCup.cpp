@@ -41,7 +41,7 @@ void TWinCup::_loadImages() {
 }
 
 void TWinCup::_onOpening() {
-    profileManager().activeProfile().questLevel = nullptr;
+    if (!keepsQuest) profileManager().activeProfile().questLevel = nullptr;
     const int now = svc::milliSecs();
     nextFlash = now;
     flashes.clear();
@@ -106,4 +106,10 @@ void TWinCup::_drawBehindPanel() {
     svc::setAlpha(LIGHT_ALPHA * sinDegrees(90 * la[1]));
     svc::drawImage(light[1], 1024, 0);
     svc::resetDrawState();
+}
+
+void TWinCupShowcase::mainLoop(TEkran*) {
+    screen_.keepsQuest = true;
+    screen_.mainLoop();
+    screen_.keepsQuest = false;
 }

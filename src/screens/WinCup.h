@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "screens/LaterScreens.h"
 #include "screens/ResultScreens.h"
 
 class TWinCup : public TResultScreen {
@@ -35,6 +36,8 @@ public:
     int cx = 35, cy = 205;  // the cards image
     int cupX = 373, cupy = 0;
     std::vector<TFlash> flashes;
+    // Shown from the main menu's developer key: the player's cup goes on.
+    bool keepsQuest = false;
 
     static constexpr float LIGHT_STEP = 0.01f;
     static constexpr float FLASH_FADE = 0.035f;
@@ -52,4 +55,15 @@ protected:
 
 private:
     void _moveCardsByKeys();
+};
+
+// The cup-won screen run from the main menu's developer key; it leaves the
+// player's quest as it was.
+class TWinCupShowcase : public TShowcaseScreen {
+public:
+    explicit TWinCupShowcase(TWinCup& screen) : screen_(screen) {}
+    void mainLoop(TEkran* behind) override;
+
+private:
+    TWinCup& screen_;
 };

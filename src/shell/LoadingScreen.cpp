@@ -98,6 +98,7 @@ int TLoadingScreen::PART2() {
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();
     setupResultScreens(screens());
+    laterScreens().showcase.cupWon = &screens().cupWonShowcase;
     globalSnd()._setupExctMusic(1);
     globalSnd()._setupExctMusic(9);
     globalSnd()._setupExctComments(3);

@@ -20,6 +20,7 @@ struct TScreens {
     TLoseGame loseGame;
     TPucharowaLose pucharowaLose;
     TWinCup winCup;
+    TWinCupShowcase cupWonShowcase{winCup};
     TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
     TMatchEndInfo matchEndInfo;
     // Shown over the main menu (see TPlaceholderOverlay).
