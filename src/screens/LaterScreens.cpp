@@ -24,6 +24,7 @@ struct TStandIns {
     TCountryChoiceOverlay countryChoice;
     TCreditsOverlay credits;
     TPenaltyKicks penaltyKicks;
+    TMiniGame findBall, penaltyKick, findThreeCards;
     TShowcaseScreen nothingToShow;
 };
 
@@ -37,7 +38,8 @@ TLaterScreens standInScreens() {
     return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal,   &s.decision,      &s.winScreen,
             &s.inGameMenu,     &s.options,    &s.help,        &s.questContinue, &s.profileManager,
             &s.countryChoice,  &s.credits,    &s.penaltyKicks,
-            {&s.nothingToShow, &s.nothingToShow, &s.nothingToShow, &s.nothingToShow, &s.nothingToShow}};
+            &s.findBall,       &s.penaltyKick, &s.findThreeCards,
+            {&s.nothingToShow, &s.nothingToShow}};
 }
 }  // namespace
 

@@ -35,11 +35,19 @@ public:
     virtual ~TEventPanel() = default;
     virtual std::string mainLoop() { return ""; }
 };
-// The opponent's shot at goal; 1 when the opponent scored.
+// The opponent's shot at goal over `behind` (the match screen when Null);
+// 1 when the opponent scored.
 class TEnemyGoal {
 public:
     virtual ~TEnemyGoal() = default;
-    virtual int mainLoop(TCard*) { return 0; }
+    virtual int mainLoop(TEkran* /*behind*/) { return 0; }
+};
+// A mini-game (find the ball, the penalty kick, find three cards) over
+// `behind` (the match screen when Null); 1 when the player won it.
+class TMiniGame {
+public:
+    virtual ~TMiniGame() = default;
+    virtual int mainLoop(TEkran* /*behind*/) { return 0; }
 };
 // No moves left: "END", "RETRY" or "SHUFFLE".
 class TDecisionOverlay {
@@ -110,18 +118,15 @@ public:
 };
 
 // A screen that a developer key of the main menu runs at once over the menu
-// (a mini-game, the shoot-out, the cup won), to look at it outside a match.
-// The stand-in shows nothing.
+// (the shoot-out, the cup won), to look at it outside a match. The stand-in
+// shows nothing.
 class TShowcaseScreen {
 public:
     virtual ~TShowcaseScreen() = default;
     virtual void mainLoop(TEkran* /*behind*/) {}
 };
-// The main menu's developer keys: B, P, C, R and M.
+// The main menu's developer keys R and M (B, P and C run the mini-games).
 struct TMenuShowcase {
-    TShowcaseScreen* findBall;
-    TShowcaseScreen* penaltyKick;
-    TShowcaseScreen* findThreeCards;
     TShowcaseScreen* shootOut;
     TShowcaseScreen* cupWon;
 };
@@ -141,6 +146,9 @@ struct TLaterScreens {
     TCountryChoiceOverlay* countryChoice;
     TCreditsOverlay* credits;
     TPenaltyKicks* penaltyKicks;
+    TMiniGame* findBall;
+    TMiniGame* penaltyKick;
+    TMiniGame* findThreeCards;
     TMenuShowcase showcase;
 };
 TLaterScreens& laterScreens();

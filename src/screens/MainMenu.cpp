@@ -408,17 +408,14 @@ int TMainMenu::_controlKEYBOARD() {
 }
 
 void TMainMenu::_runShowcaseKeys() {
-    TMenuShowcase& show = laterScreens().showcase;
-    const std::pair<int, TShowcaseScreen*> keys[] = {{KEY_B, show.findBall},
-                                                     {KEY_P, show.penaltyKick},
-                                                     {KEY_C, show.findThreeCards},
-                                                     {KEY_R, show.shootOut},
-                                                     {KEY_M, show.cupWon}};
-    for (const auto& [key, screen] : keys) {
-        if (!svc::keyHit(key)) continue;
-        screen->mainLoop(this);
-        return;
+    TLaterScreens& later = laterScreens();
+    const std::pair<int, TMiniGame*> games[] = {
+        {KEY_B, later.findBall}, {KEY_P, later.penaltyKick}, {KEY_C, later.findThreeCards}};
+    for (const auto& [key, game] : games) {
+        if (svc::keyHit(key)) game->mainLoop(this);
     }
+    if (svc::keyHit(KEY_R)) later.showcase.shootOut->mainLoop(this);
+    if (svc::keyHit(KEY_M)) later.showcase.cupWon->mainLoop(this);
 }
 
 void TMainMenu::goQuest() {

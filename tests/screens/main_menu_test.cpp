@@ -294,9 +294,31 @@ TEST_F(MainMenuTest, WithoutAProfileTheMenuAsksForOneFirstAndNoButtonReacts) {
     EXPECT_GT(menu.frames.size(), 200u) << "the early Escape did not end the menu";
 }
 
+namespace {
+struct TCountedMiniGame : TMiniGame {
+    int runs = 0;
+    int mainLoop(TEkran*) override { return ++runs, 0; }
+};
+struct TCountedShowcase : TShowcaseScreen {
+    int runs = 0;
+    void mainLoop(TEkran*) override { ++runs; }
+};
+}  // namespace
+
 TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
     makeAnn();
     namespace fs = std::filesystem;
+    // B, P, C, R and M each run their screen once, over the menu.
+    TCountedMiniGame findBall, penaltyKick, findThreeCards;
+    TCountedShowcase shootOut, cupWon;
+    TLaterScreens& later = laterScreens();
+    later.findBall = &findBall;
+    later.penaltyKick = &penaltyKick;
+    later.findThreeCards = &findThreeCards;
+    later.showcase = {&shootOut, &cupWon};
+    auto runsOfEach = [&] {
+        return std::vector<int>{findBall.runs, penaltyKick.runs, findThreeCards.runs, shootOut.runs, cupWon.runs};
+    };
     struct Case {
         bool cheats;
         int cx, cy;
@@ -310,6 +332,8 @@ TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
         svc::changeDir(folder.string());
         menu.cx = 33;
         menu.cy = 208;
+        // Keys the plain menu left untaken do not carry over.
+        svc::flushKeys();
         std::vector<std::pair<int, std::string>> lines = {
             {20, "keydown 39"}, {25, "keyup 39"}, {30, "keydown 38"}, {35, "keyup 38"}};
         for (int key : {KEY_B, KEY_P, KEY_C, KEY_R, KEY_M, KEY_E})
@@ -320,6 +344,7 @@ TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
         EXPECT_EQ(menu.cx, c.cx) << c.cheats;
         EXPECT_EQ(menu.cy, c.cy) << c.cheats;
         EXPECT_EQ(menu.Gui->getItem("EDITOR")->_v, c.cheats ? 1 : 0);
+        EXPECT_EQ(runsOfEach(), std::vector<int>(5, c.cheats ? 1 : 0)) << c.cheats;
         svc::changeDir(BRODLIN_CONTENT_DIR);
     }
 }
