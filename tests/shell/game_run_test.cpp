@@ -281,28 +281,55 @@ std::vector<std::string> cupCommands(const std::string& output) {
 }
 }  // namespace
 
-TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
-    // The developer keys need a "cheats.txt" in the content folder: a copy of it.
-    fs::path content = dir / "content";
-    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "cheats.txt") << "on\n";
-    // A name, PLAY CUP, a flag, "exit" of the country choice, PLAY on the
-    // tables; then, every 600 frames, three goals (G) and the win (W), OK on
-    // the summary, Enter on the match end, PLAY on the tables, and Escape
-    // twice (the in-game menu opens and closes; on the menu at the end the
-    // first one ends the game).
-    std::string script =
-        "140 type Ann\n170 key 13\n265 click 893 397\n335 click 435 320\n350 click 710 566\n"
-        "460 click 512 720\n";
-    const std::pair<int, const char*> cycle[] = {
-        {0, "key 71"},   {40, "key 71"},         {80, "key 71"},  {120, "key 87"}, {400, "click 512 578"},
-        {470, "key 13"}, {540, "click 512 720"}, {570, "key 27"}, {585, "key 27"}};
-    for (int start = 700; start < 40000; start += 600)
-        for (const auto& [offset, event] : cycle)
-            script += std::to_string(start + offset) + " " + event + "\n";
-    RunResult run = runGame("--headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
-                            " --data-dir " + (dir / "data").string() + " --script " +
-                            write("cup.txt", script) + " --frames 40000");
+namespace {
+// From a first start to the first level of a new cup: the name, PLAY CUP, a
+// flag, "exit" of the country choice and PLAY on the tables.
+const std::string START_A_CUP =
+    "140 type Ann\n170 key 13\n265 click 893 397\n335 click 435 320\n350 click 710 566\n460 click 512 720\n";
+
+// Every 600 frames from frame 700, one level: the events of `cycle` at
+// their offsets.
+std::string everyLevel(const std::vector<std::pair<int, std::string>>& cycle, int lastFrame) {
+    std::string script;
+    for (int start = 700; start < lastFrame; start += 600)
+        for (const auto& [offset, event] : cycle) script += std::to_string(start + offset) + " " + event + "\n";
+    return script;
+}
+
+// After the level's win (W): OK on the summary, Enter on the match end, PLAY
+// on the tables, and Escape twice (the in-game menu opens and closes; on the
+// menu at the end the first one ends the game).
+const std::vector<std::pair<int, std::string>> AFTER_THE_WIN = {
+    {400, "click 512 578"}, {470, "key 13"}, {540, "click 512 720"}, {570, "key 27"}, {585, "key 27"}};
+}  // namespace
+
+class GameCupRunTest : public GameRunTest {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        // The developer keys need a "cheats.txt" in the content folder: a copy of it.
+        content = dir / "content";
+        fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::ofstream(content / "cheats.txt") << "on\n";
+    }
+    RunResult play(const std::string& name, const std::string& script, int frames, int seed = 2) {
+        return runGame("--headless --fixed-step --seed " + std::to_string(seed) + " --debug-log - --content " +
+                       content.string() + " --data-dir " + (dir / "data").string() + " --script " +
+                       write(name, script) + " --frames " + std::to_string(frames));
+    }
+    std::string savedProfile() {
+        std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(profile), {});
+    }
+    fs::path content;
+};
+
+TEST_F(GameCupRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
+    // Three goals (G) and the win (W) in every level.
+    std::vector<std::pair<int, std::string>> cycle = {
+        {0, "key 71"}, {40, "key 71"}, {80, "key 71"}, {120, "key 87"}};
+    cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
+    RunResult run = play("cup.txt", START_A_CUP + everyLevel(cycle, 40000), 40000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP",
                                                "TABELE",    "TABELE",
@@ -313,7 +340,42 @@ TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
                                                "END"};
     EXPECT_EQ(cupCommands(run.output), expected);
     // The cup is won and over: nothing to resume.
-    std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(profile), {});
-    EXPECT_NE(text.find("questLevel = 0"), std::string::npos) << text.substr(0, 400);
+    std::string profile = savedProfile();
+    EXPECT_NE(profile.find("questLevel = 0"), std::string::npos) << profile.substr(0, 400);
+}
+
+TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
+    // Every level won without a goal: three goalless draws are not enough.
+    std::vector<std::pair<int, std::string>> cycle = {{120, "key 87"}};
+    cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
+    RunResult run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE",    "TABELE",
+                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE",    "MAIN-MENU",
+                                               "END"};
+    EXPECT_EQ(cupCommands(run.output), expected);
+    EXPECT_NE(run.output.find("NIE WYSZEDLES Z GRUPY"), std::string::npos);
+    std::string profile = savedProfile();
+    EXPECT_NE(profile.find("questLevel = 0"), std::string::npos) << profile.substr(0, 400);
+}
+
+TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
+    // A goal and the first level won, then the window closed during the second.
+    RunResult first = play("leave.txt",
+                           START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n",
+                           3000);
+    ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+    const std::string left = savedProfile();
+    EXPECT_NE(left.find("levelID = 2"), std::string::npos) << left.substr(0, 400);
+    EXPECT_NE(left.find("questLevel = 1"), std::string::npos) << left.substr(0, 400);
+    EXPECT_NE(left.find("wynik = 1, 0"), std::string::npos) << "the goal is kept";
+
+    // The next start: PLAY CUP asks, "Play on" resumes the same match.
+    RunResult second = play("resume.txt", "265 click 893 397\n340 click 400 395\n700 close\n", 3000, 3);
+    ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
+    const std::vector<std::string> expected = {"MAIN-MENU", "RESUME-QUEST"};
+    EXPECT_EQ(cupCommands(second.output), expected);
+    EXPECT_NE(second.output.find("WHERE : MAIN-GAME"), std::string::npos);
+    // Nothing was lost by leaving twice: the same level, score and helps.
+    EXPECT_EQ(savedProfile(), left);
 }
