@@ -2,11 +2,13 @@
 // the navigation loop to "END", with screenshots along the way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -317,6 +319,29 @@ protected:
                        content.string() + " --data-dir " + (dir / "data").string() + " --script " +
                        write(name, script) + " --frames " + std::to_string(frames));
     }
+    // Like play, but sends SIGTERM once `timeToStop` says so of a line of the
+    // game's output.
+    RunResult playThenTerminate(const std::string& name, const std::string& script,
+                                const std::function<bool(const std::string&)>& timeToStop) {
+        // The shell prints its own id, then becomes the game.
+        std::string command = "echo $$; exec " + std::string(BRODLIN_EXE) +
+                              " --headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
+                              " --data-dir " + (dir / "data").string() + " --script " + write(name, script) +
+                              " --frames 20000 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char line[4096];
+        pid_t game = std::fgets(line, sizeof line, pipe) ? pid_t(std::atoi(line)) : 0;
+        bool sent = false;
+        while (std::fgets(line, sizeof line, pipe)) {
+            result.output += line;
+            if (!sent && game > 0 && timeToStop(line)) sent = ::kill(game, SIGTERM) == 0;
+        }
+        int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
     std::string savedProfile() {
         std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(profile), {});
@@ -378,4 +403,24 @@ TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     EXPECT_NE(second.output.find("WHERE : MAIN-GAME"), std::string::npos);
     // Nothing was lost by leaving twice: the same level, score and helps.
     EXPECT_EQ(savedProfile(), left);
+}
+
+TEST_F(GameCupRunTest, ACupEndedBySigtermIsKept) {
+    // A goal and the first level won; in the second level (from about frame
+    // 1200) another goal at 1400, and the signal some 400 frames of play
+    // into it. Only the save on the way out can keep that second goal.
+    int levelsStarted = 0, framesOfPlay = 0;
+    RunResult run = playThenTerminate(
+        "term.txt", START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1400 key 71\n",
+        [&](const std::string& line) {
+            if (line.starts_with("WHERE : MAIN-GAME")) ++levelsStarted;
+            if (levelsStarted == 2 && line == "GAME\n") ++framesOfPlay;
+            return framesOfPlay == 400;
+        });
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("WHERE : END"), std::string::npos) << "ended by the signal, not by the script";
+    const std::string kept = savedProfile();
+    EXPECT_NE(kept.find("levelID = 2"), std::string::npos) << kept.substr(0, 400);
+    EXPECT_NE(kept.find("questLevel = 1"), std::string::npos) << kept.substr(0, 400);
+    EXPECT_NE(kept.find("wynik = 2, 0"), std::string::npos) << "both goals are kept";
 }
