@@ -6,6 +6,7 @@
 #include "effects/Effects.h"
 #include "gui/Theme.h"
 #include "player/Managers.h"
+#include "screens/Credits.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "screens/LaterScreens.h"
@@ -90,8 +91,6 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
-    static TPlaceholderCredits credits;
-    laterScreens().credits = &credits;
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
@@ -109,6 +108,8 @@ int TLoadingScreen::PART2() {
 int TLoadingScreen::PART3() {
     levelManager().setup();
     profileManager().setup();
+    credits().setup();
+    laterScreens().credits = &credits();
     globalSnd()._setupExctMusic(2);
     globalSnd()._setupExctMusic(5);
     globalSnd()._setupExctMusic(8);

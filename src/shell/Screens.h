@@ -23,8 +23,6 @@ struct TScreens {
     TWinCupShowcase cupWonShowcase{winCup};
     TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
     TMatchEndInfo matchEndInfo;
-    // Shown over the main menu (see TPlaceholderOverlay).
-    TPlaceholderScreen credits{"Credits", "MAIN-MENU", true};
     TLoadingScreen loading;
 };
 

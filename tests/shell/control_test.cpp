@@ -169,7 +169,7 @@ TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
-    TPlaceholderScreen& menu = screens().credits;
+    TPlaceholderScreen& menu = screens().editor;
     int runs = 0, charactersLeft = -1;
     menu.actions = {{KEY_P, "P: Profiles", [&](TEkran&) {
                          runs++;
