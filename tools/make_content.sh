@@ -49,6 +49,7 @@ GFX=(
   main_menu
   tables_screen
   credits
+  more_games
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")

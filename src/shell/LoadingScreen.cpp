@@ -144,6 +144,7 @@ int TLoadingScreen::PART5() {
     globalSnd()._setupExctMusic(4);
     globalSnd()._setupExctMusic(7);
     TKonfetti::setup();
+    screens().moreGames.setup();
     svc::flushMouse();
     svc::flushKeys();
     progress();

@@ -4,6 +4,7 @@
 #include "levels/Level.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/MoreGames.h"
 #include "screens/ResultScreens.h"
 #include "screens/Tabele.h"
 #include "screens/WinCup.h"
@@ -21,7 +22,7 @@ struct TScreens {
     TPucharowaLose pucharowaLose;
     TWinCup winCup;
     TWinCupShowcase cupWonShowcase{winCup};
-    TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
+    TMoreGames moreGames;
     TMatchEndInfo matchEndInfo;
     TLoadingScreen loading;
 };
