@@ -50,6 +50,7 @@ GFX=(
   tables_screen
   credits
   more_games
+  intro
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
