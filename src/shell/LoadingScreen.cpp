@@ -8,6 +8,7 @@
 #include "player/Managers.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
+#include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
@@ -94,6 +95,7 @@ int TLoadingScreen::PART2() {
     laterScreens().credits = &credits;
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
+    installFindGames(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();
