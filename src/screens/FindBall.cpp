@@ -107,6 +107,9 @@ int TFindBall::prepare() {
     _preparePole();
     _prepareBall();
     _prepareRandomPoints();
+    std::string deal;
+    for (const TFindCard* card : _cardsInOrder()) deal += std::to_string(card->t);
+    svc::debugLog(id + " KARTY : " + deal);
     svc::flushMouse();
     svc::flushKeys();
     mouse().clear();
