@@ -14,6 +14,7 @@
 #include "screens/FindBall.h"
 #include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
+#include "services/Image.h"
 #include "services/Random.h"
 
 namespace {
@@ -274,25 +275,32 @@ TEST_F(FindGamesTest, EachDealHidesOneBallAndItsSpecialCards) {
 }
 
 TEST_F(FindGamesTest, TheGridIsCentredUnderTheTextsWithTheCardsOfTheBlankImage) {
-    TFindBall game;
-    game.setup();
-    game.prepare();
-    const int W = game.cardW(), H = game.cardH();
-    ASSERT_GT(W, 0);
-    EXPECT_EQ(game.fW, 5 * W + 50);
-    EXPECT_EQ(game.fH, 2 * H + 20);
-    EXPECT_EQ(game.posX, 512 - game.fW / 2);
-    EXPECT_EQ(game.posY, 424 - game.fH / 2);
-    // The turns left are written at y 290 in a 24 px font: the cards start below them.
-    EXPECT_GE(game.posY, TFindBall::COUNT_Y + 28);
-    // Every content has a face of the blank's size, and the back is drawn at that size.
-    for (int t = 0; t < 3; ++t) {
-        ASSERT_TRUE(game.faceImage(t)) << t;
-        EXPECT_EQ(svc::imageWidth(game.faceImage(t)), W) << t;
-        EXPECT_EQ(svc::imageHeight(game.faceImage(t)), H) << t;
+    TFindBall ball;
+    TFind3Cards three;
+    const std::pair<TFindBall*, int> games[] = {{&ball, 3}, {&three, 4}};  // a game, its contents
+    for (const auto& [game, contents] : games) {
+        game->setup();
+        game->prepare();
+        const int W = game->cardW(), H = game->cardH();
+        ASSERT_GT(W, 0) << game->id;
+        EXPECT_EQ(game->fW, 5 * W + 50);
+        EXPECT_EQ(game->fH, 2 * H + 20);
+        EXPECT_EQ(game->posX, 512 - game->fW / 2);
+        EXPECT_EQ(game->posY, 424 - game->fH / 2);
+        // The turns left are written at y 290 in a 24 px font: the cards start below them.
+        EXPECT_GE(game->posY, TFindBall::COUNT_Y + 28) << game->id;
+        // Every content has a face of the blank's size, and the back is drawn at that size.
+        for (int t = 0; t < contents; ++t) {
+            ASSERT_TRUE(game->faceImage(t)) << game->id << " " << t;
+            EXPECT_EQ(svc::imageWidth(game->faceImage(t)), W) << game->id << " " << t;
+            EXPECT_EQ(svc::imageHeight(game->faceImage(t)), H) << game->id << " " << t;
+        }
+        ASSERT_TRUE(game->backImage());
+        EXPECT_NEAR(svc::imageWidth(game->backImage()) * game->backScale(), float(W), 0.01f);
     }
-    ASSERT_TRUE(game.backImage());
-    EXPECT_NEAR(svc::imageWidth(game.backImage()) * game.backScale(), float(W), 0.01f);
+    for (const char* panel :
+         {"gfx/gui/miniGames/findBall/panel.png", "gfx/gui/miniGames/find3cards/panel.png"})
+        EXPECT_TRUE(svc::loadImage(panel, 0)) << panel;
 }
 
 TEST_F(FindGamesTest, InstallingPointsTheSeamsAtTheGames) {
