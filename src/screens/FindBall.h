@@ -3,7 +3,9 @@
 // behind; one hides the ball, one to three a firework, the rest nothing.
 // The player may turn five of them and wins the moment the ball turns up.
 // A firework only lights up; the pop-up tells the result, then the game
-// fades out and mainLoop answers 1 when the ball was found.
+// fades out and mainLoop answers 1 when the ball was found. Each game draws
+// its own panel with its title (gfx/gui/miniGames/<folder>/panel.png) over
+// the screen behind.
 //
 // Find three cards (TFind3Cards) is the same game with other contents and
 // rules for the end; its differences are the virtual steps below.
