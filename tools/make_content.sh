@@ -51,6 +51,7 @@ GFX=(
   credits
   more_games
   intro
+  find_games
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -65,6 +66,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/credits_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/find_games_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

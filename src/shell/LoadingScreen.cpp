@@ -9,6 +9,7 @@
 #include "screens/Credits.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
+#include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
@@ -93,6 +94,7 @@ int TLoadingScreen::PART2() {
     installDialogs(screens().mainGame);
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
+    installFindGames(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();

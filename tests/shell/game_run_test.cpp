@@ -424,3 +424,67 @@ TEST_F(GameCupRunTest, ACupEndedBySigtermIsKept) {
     EXPECT_NE(kept.find("questLevel = 1"), std::string::npos) << kept.substr(0, 400);
     EXPECT_NE(kept.find("wynik = 2, 0"), std::string::npos) << "both goals are kept";
 }
+
+namespace {
+// What follows `prefix` on the first line of the log that starts with it ("" when none).
+std::string logValue(const std::string& output, const std::string& prefix) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    return "";
+}
+
+// Whether every card content in `wanted` lies among the first `turned` cards of a deal
+// (one digit per card, row by row), so that turning those cards finds them all.
+bool foundAmongFirst(const std::string& deal, int turned, const std::string& wanted) {
+    for (char content : wanted)
+        if (deal.find(content) >= std::size_t(turned)) return false;
+    return true;
+}
+}  // namespace
+
+TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
+    // The developer keys need a "Cheats.txt" in the folder the game runs in: a copy of the content.
+    fs::path content = dir / "content";
+    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "Cheats.txt") << "on\n";
+    // A name; B and five cards of the top row, 40 frames apart so that each has
+    // turned before the next; Enter on the result; C and the top row with two
+    // cards of the bottom row; Enter; Escape ends the game. Card centres: the
+    // grid of 66 x 92 cards, 10 px apart, centred on (512, 424).
+    std::string script = "140 type Ann\n170 key 13\n240 key 66\n";
+    const int xs[] = {355, 431, 507, 583, 659};
+    for (int k = 0; k < 5; ++k)
+        script += std::to_string(280 + 40 * k) + " click " + std::to_string(xs[k]) + " 368\n";
+    script += "500 key 13\n520 key 13\n580 key 67\n";
+    for (int k = 0; k < 7; ++k)
+        script += std::to_string(620 + 40 * k) + " click " + std::to_string(xs[k % 5]) +
+                  (k < 5 ? " 368\n" : " 470\n");
+    script += "920 key 13\n940 key 13\n1020 key 27\n";
+    const std::string scriptFile = write("cards.txt", script);
+    auto play = [&] {
+        fs::remove_all(dir / "data");
+        return runGame("--headless --fixed-step --seed 8 --debug-log - --content " + content.string() +
+                       " --data-dir " + (dir / "data").string() + " --script " + scriptFile +
+                       " --frames 1300");
+    };
+    RunResult first = play();
+    ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+    EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << first.output;
+    const std::string ballDeal = logValue(first.output, "FIND-BALL KARTY : ");
+    const std::string threeDeal = logValue(first.output, "FIND-3-CARDS KARTY : ");
+    ASSERT_EQ(ballDeal.size(), 10u) << first.output;
+    ASSERT_EQ(threeDeal.size(), 10u) << first.output;
+    // With this seed the ball lies among the first five cards, and the ball and
+    // both players among the first seven: both games are won.
+    EXPECT_TRUE(foundAmongFirst(ballDeal, 5, "1")) << ballDeal;
+    EXPECT_TRUE(foundAmongFirst(threeDeal, 7, "123")) << threeDeal;
+    EXPECT_EQ(logValue(first.output, "FIND-BALL WYNIK : "), "1");
+    EXPECT_EQ(logValue(first.output, "FIND-3-CARDS WYNIK : "), "1");
+
+    RunResult second = play();
+    ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
+    for (const char* line :
+         {"FIND-BALL KARTY : ", "FIND-BALL WYNIK : ", "FIND-3-CARDS KARTY : ", "FIND-3-CARDS WYNIK : "})
+        EXPECT_EQ(logValue(second.output, line), logValue(first.output, line)) << line;
+}
