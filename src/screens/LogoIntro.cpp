@@ -8,6 +8,7 @@
 #include "datafiles/RCMFile.h"
 #include "gui/Mouse.h"
 #include "player/Managers.h"
+#include "screens/DeveloperKeys.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Files.h"
@@ -198,7 +199,7 @@ void runLogoIntro() {
         svc::SetPaused(channel, 0);
     }
     svc::setClearColour(SKY_R, SKY_G, SKY_B);
-    const bool cheats = svc::fileType("cheats.txt") != svc::FILE_NONE;
+    const bool cheats = developerKeysOn();
     bool running = true;
     while (running) {
         svc::clearScreen();
