@@ -172,11 +172,16 @@ void TLogoGO::_drawPartner(float t) {
         _drawBlack(out);
         return;
     }
-    const float in = std::clamp(ms / PARTNER_IN, 0.0f, 1.0f);
-    _drawLogo(1 - in);
-    svc::setAlpha(in);
+    // The logo goes to black, the picture comes out of it.
+    const float half = PARTNER_IN / 2.0f;
+    if (ms < half) {
+        _drawLogo(1);
+        _drawBlack(ms / half);
+        return;
+    }
+    svc::setAlpha(1);
     svc::drawImage(partner, 512, 384);
-    _drawBlack(out);
+    _drawBlack(std::max(1 - std::clamp((ms - half) / half, 0.0f, 1.0f), out));
 }
 
 void TLogoGO::_drawBlack(float alpha) {

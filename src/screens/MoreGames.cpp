@@ -32,7 +32,7 @@ float sinDegrees(float degrees) {
 bool heldOver(TGui* gui, std::string_view id) {
     if (!gui) return false;
     TGuiObjectPtr item = gui->getItem(id);
-    return item && item->_v && mouse().leftHolded + mouse().leftPressed > 0 && mouse().inDim(item->dim);
+    return item && item->_v && item->_a && mouse().leftHolded + mouse().leftPressed > 0 && mouse().inDim(item->dim);
 }
 }  // namespace
 
@@ -134,7 +134,12 @@ void TMoreGames::update() {
     stepRamp(fade, dFade, FADE_STEP, delta);
     _updateMotion();
     over = placeUnderPointer();
-    if (gui) gui->update();
+    if (gui) {
+        // An arrow with no game on its side is greyed.
+        if (TGuiObjectPtr prev = gui->getItem("PREV")) prev->_a = holdsGame(ind - 1) ? 1 : 0;
+        if (TGuiObjectPtr next = gui->getItem("NEXT")) next->_a = holdsGame(ind + 1) ? 1 : 0;
+        gui->update();
+    }
 }
 
 void TMoreGames::_updateMotion() {
