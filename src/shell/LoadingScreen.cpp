@@ -9,6 +9,7 @@
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "screens/LaterScreens.h"
+#include "screens/PenaltyKick.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -94,6 +95,7 @@ int TLoadingScreen::PART2() {
     laterScreens().credits = &credits;
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
+    installPenaltyKick(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();

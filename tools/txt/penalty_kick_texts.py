@@ -8,7 +8,7 @@ from text_table import write_text_table
 
 PENALTY_KICK = [
     "GOAL! What a penalty!",  # 1
-    "No goal this time! Chin up, the match goes on.",  # 2
+    "Missed! No goal this time.",  # 2
     "Hold the left button to power up the kick, let go to shoot.",  # 3
 ]
 
