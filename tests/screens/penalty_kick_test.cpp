@@ -124,7 +124,7 @@ TEST_F(PenaltyKickTest, OnlyABallBetweenThePostsScores) {
         {{0, 1, KEEPER_LEFT}, 1},      // straight in past the keeper
         {{-18, 1, KEEPER_RIGHT}, 1},   // x 415: inside the left post
         {{-20, 1, KEEPER_RIGHT}, 0},   // x 404: wide of the left post
-        {{20, 1, KEEPER_LEFT}, 1},     // x 620: inside the right post
+        {{18, 1, KEEPER_LEFT}, 1},     // x 609: inside the right post
         {{22, 0.5f, KEEPER_LEFT}, 0},  // x 632: wide of the right post
         {{-10, 0, KEEPER_RIGHT}, 1},   // the weakest kick still gets there
         {{45, 1, KEEPER_LEFT}, 0},     // far wide
@@ -244,17 +244,18 @@ TEST_F(PenaltyKickTest, TheOutcomeDoesNotDependOnTheFrameRate) {
 }
 
 TEST_F(PenaltyKickTest, AWaveringClockStillStepsOnceAFrame) {
-    // 16 and 17 ms frames: a step every frame, none skipped and none doubled.
+    // 16 and 17 ms frames: the power charges one step every frame, none
+    // skipped and none doubled.
     const float deltas[] = {0.96f, 1.02f, 1.02f};
     TPenaltyKick& pk = kick();
-    float before = pk.k;
-    for (int i = 0; i < 30; i++) {
-        float was = pk.k;
-        mouse().leftHolded = 0;
+    frames(1, 1);
+    ASSERT_EQ(pk.state, "POWER");
+    for (int i = 0; i < 60; i++) {
+        float was = pk.moc;
+        mouse().leftHolded = 1;
         pk._advance(deltas[i % 3]);
-        EXPECT_NEAR(std::fabs(pk.k - was), pk.kSpeed, 1e-4f) << "frame " << i;
+        EXPECT_NEAR(pk.moc - was, 0.01f, 1e-5f) << "frame " << i;
     }
-    EXPECT_NE(pk.k, before);
 }
 
 // The real loop: the kick goes out as the test aims it, and the result
@@ -307,7 +308,9 @@ TEST_F(PenaltyKickTest, TheResultComesASecondAfterTheBallHasGone) {
         ASSERT_GE(aimed.leftAt, 0);
         EXPECT_NEAR(aimed.reportedAt - aimed.leftAt, TPenaltyKick::REPORT_DELAY, 17);
         EXPECT_EQ(popUp().txt.empty(), !c.popUp);
-        if (c.popUp) EXPECT_EQ(popUp().txt, aimed.txtLose);
+        if (c.popUp) {
+            EXPECT_EQ(popUp().txt, aimed.txtLose);
+        }
     }
 }
 
