@@ -43,6 +43,8 @@ public:
     static constexpr float STEP_EARLY = 0.25f;
     // The power gauge beside the ball.
     static constexpr float GAUGE_X = 760, GAUGE_Y = 470;
+    // The middle of the goal mouth as drawn, where a goal lights the net.
+    static constexpr float NET_X = 517, NET_Y = 171;
 
     TPenaltyKick();
     ~TPenaltyKick() override;
@@ -79,9 +81,11 @@ public:
     int _drawPaletka();
     int _drawStrzalka();
     int _drawPower();
+    // Once the ball is in, the net glows, pulsing, until the screen has gone.
+    int _drawNetFlash();
 
     TMainGame* matchGame = nullptr;  // the match screen it was installed with
-    svc::TImagePtr ball, paletka, arrow, field, power, powerFill;
+    svc::TImagePtr ball, paletka, arrow, field, power, powerFill, netFlash;
     std::string state;
     int holded = 0;
     int strzelono = 0;

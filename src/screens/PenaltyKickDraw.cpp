@@ -1,9 +1,11 @@
 // What the penalty kick loads for its looks and how it draws a frame.
+#include <cmath>
 #include <string>
 
 #include "datafiles/ImageChecked.h"
 #include "datafiles/TxtFile.h"
 #include "screens/PenaltyKick.h"
+#include "services/Clock.h"
 #include "services/Graphics.h"
 
 namespace {
@@ -13,6 +15,8 @@ constexpr float BACK_DARKNESS = 0.6f;
 constexpr float ARROW_HANDLE_X = 14, ARROW_HANDLE_Y = 125;
 // Where the gauge's fill lies inside its frame, from the frame's top left.
 constexpr float FILL_LEFT = 7, FILL_TOP = 7;
+// The net's glow after a goal beats about three times a second (radians per ms).
+constexpr float FLASH_PULSE = 0.02f;
 
 svc::TImagePtr loadCentred(const std::string& name) {
     svc::TImagePtr image = loadImageChecked(std::string(TPenaltyKick::DIR) + name, svc::IMAGE_DEFAULT_FLAGS);
@@ -30,6 +34,7 @@ int TPenaltyKick::setup() {
     paletka = loadCentred("paletka.png");
     field = loadCentred("field.png");
     power = loadCentred("power.png");
+    netFlash = loadCentred("net-flash.png");
     powerFill = loadImageChecked(std::string(DIR) + "power-fill.png", svc::IMAGE_DEFAULT_FLAGS);
     arrow = loadImageChecked(std::string(DIR) + "arrow.png", svc::IMAGE_DEFAULT_FLAGS);
     svc::setImageHandle(arrow, ARROW_HANDLE_X, ARROW_HANDLE_Y);
@@ -41,6 +46,7 @@ int TPenaltyKick::setup() {
 int TPenaltyKick::draw() {
     _drawBack();
     _drawField();
+    _drawNetFlash();
     _drawBall();
     _drawPaletka();
     _drawStrzalka();
@@ -64,6 +70,16 @@ int TPenaltyKick::_drawBack() {
 
 int TPenaltyKick::_drawField() {
     svc::setAlpha(alpha);
+    return 0;
+}
+
+int TPenaltyKick::_drawNetFlash() {
+    if (!trafiono) return 0;
+    float pulse = 0.75f + 0.25f * std::sin(float(svc::milliSecs() % 100000) * FLASH_PULSE);
+    svc::setBlend(svc::BLEND_LIGHT);
+    svc::setAlpha(alpha * pulse);
+    svc::drawImage(netFlash, NET_X, NET_Y);
+    svc::setBlend(svc::BLEND_ALPHA);
     return 0;
 }
 

@@ -4,8 +4,11 @@
 //
 //   build/tests/screens/penalty_kick_shots /tmp/kick
 //
-// aiming.png, power.png, flight.png, goal.png; then a second kick that
-// misses: miss-flight.png, miss.png (the pop-up).
+// aiming.png, power.png, flight.png, flight-late.png, first-end.png; then a
+// second kick: second-flight.png, second-end.png (the pop-up of a miss). It
+// prints the results of both kicks (1 a goal).
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -77,21 +80,32 @@ int main(int argc, char** argv) {
     installPenaltyKick(game);
     TPenaltyKick& kick = penaltyKick();
 
-    // Held for 70 frames: a hard kick where the arrow points then.
+    // The frames of the presses and releases of both kicks can be given after
+    // the folder, to try other kicks.
+    int at[4] = {52, 123, 73, 76};
+    for (int i = 0; i < 4 && i + 2 < argc; i++) at[i] = std::atoi(argv[i + 2]);
+    // Enter closes the pop-up of a miss; a second one in case the ball took
+    // longer to leave.
+    // Held for a while: a hard kick where the arrow points then.
     playShotScript(outDir, {{40, "shot aiming"},
-                            {52, "press 1"},
-                            {100, "shot power"},
-                            {123, "release 1"},
-                            {131, "shot flight"},
-                            {190, "shot goal"},
-                            {260, "key 13"}});
+                            {at[0], "press 1"},
+                            {at[0] + 48, "shot power"},
+                            {at[1], "release 1"},
+                            {at[1] + 8, "shot flight"},
+                            {at[1] + 16, "shot flight-late"},
+                            {at[1] + 90, "shot first-end"},
+                            {at[1] + 160, "key 13"},
+                            {at[1] + 260, "key 13"}});
     int first = kick.mainLoop(nullptr);
-    // Released at once, a little later: a soft kick.
-    playShotScript(
-        outDir,
-        {{73, "press 1"}, {76, "release 1"}, {92, "shot miss-flight"}, {200, "shot miss"}, {215, "key 13"}});
+    // Then a second kick, released at once by default: a soft one.
+    playShotScript(outDir, {{at[2], "press 1"},
+                            {at[3], "release 1"},
+                            {at[3] + 16, "shot second-flight"},
+                            {at[3] + 130, "shot second-end"},
+                            {at[3] + 150, "key 13"},
+                            {at[3] + 250, "key 13"}});
     int second = kick.mainLoop(nullptr);
-    svc::warningLog("kicks: " + std::to_string(first) + " " + std::to_string(second));
+    std::printf("kicks: %d %d\n", first, second);
     svc::shutdownPlatform();
     return 0;
 }

@@ -318,7 +318,7 @@ TEST_F(PenaltyKickTest, TheTextsAndPicturesAreThere) {
     TPenaltyKick& pk = kick();
     for (const std::string* text : {&pk.txtWin, &pk.txtLose, &pk.txtInfo}) EXPECT_FALSE(text->empty());
     for (const svc::TImagePtr* image :
-         {&pk.ball, &pk.paletka, &pk.arrow, &pk.field, &pk.power, &pk.powerFill})
+         {&pk.ball, &pk.paletka, &pk.arrow, &pk.field, &pk.power, &pk.powerFill, &pk.netFlash})
         EXPECT_NE(*image, nullptr);
     EXPECT_EQ(pk.arrow->handleX, 14);
     EXPECT_EQ(pk.arrow->handleY, 125);

@@ -14,6 +14,8 @@ Screen positions are pixels of the 1024 x 768 screen. What the game relies on:
                   the game turns it by the aim and stretches it with the power.
 - power.png       the power gauge's frame, 40 x 200, handle at its centre, drawn at
                   (760, 470); its well starts 7 pixels in from the top left.
+- net-flash.png   a warm glow over the goal mouth, 300 x 130, handle at its centre; the
+                  game adds it over the goal at (517, 171), pulsing, once the ball is in.
 - power-fill.png  the gauge's fill, 26 x 186, green at the bottom to red at the top; the
                   game shows its lower part as the power rises.
 
@@ -25,7 +27,7 @@ import math
 import random
 
 import cairo
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageFilter
 
 import common as c
 import dialogs as d
@@ -365,6 +367,24 @@ def power_fill():
     return d._finish(surface, (w, h))
 
 
+FLASH = (300, 130)
+
+
+def net_flash():
+    """Light filling the goal mouth and spilling over the frame: brightest in the net."""
+    w, h = FLASH
+    glow = c.radial_alpha(FLASH, w / 2, h / 2 + 8, w / 2, h / 2, power=1.5)
+    image = c.fill_mask(glow.point(lambda v: v * 235 // 255), c.GOLD_LIGHT)
+    surface, ctx = c.new_canvas(w, h)
+    half_w, half_h = (POST_RIGHT - POST_LEFT) / 2, (GOAL_LINE - CROSSBAR) / 2
+    c.rounded_rect(ctx, w / 2 - half_w + 4, h / 2 - half_h + 4, 2 * half_w - 8, 2 * half_h - 4, 6)
+    ctx.set_source_rgba(*c.rgb01(c.FLOODLIGHT, 0.9))
+    ctx.fill()
+    core = c.to_image(surface).filter(ImageFilter.GaussianBlur(6))
+    image.alpha_composite(core)
+    return image
+
+
 def main():
     c.save_png(field(), *OUT, "field.png")
     c.save_png(ball(), *OUT, "ball.png")
@@ -372,6 +392,7 @@ def main():
     c.save_png(arrow(), *OUT, "arrow.png")
     c.save_png(power(), *OUT, "power.png")
     c.save_png(power_fill(), *OUT, "power-fill.png")
+    c.save_png(net_flash(), *OUT, "net-flash.png")
 
 
 if __name__ == "__main__":
