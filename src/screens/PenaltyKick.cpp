@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "datafiles/TxtFile.h"
 #include "gui/Mouse.h"
 #include "screens/MainGame.h"
 #include "screens/PopUp.h"
