@@ -9,6 +9,7 @@
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "screens/LaterScreens.h"
+#include "screens/Tutorial.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -90,6 +91,8 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
+    // The tutorial tips and the help pages of the in-game menu.
+    installTutorial();
     static TPlaceholderCredits credits;
     laterScreens().credits = &credits;
     screens().mainMenu.setup();
