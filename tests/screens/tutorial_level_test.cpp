@@ -20,6 +20,7 @@
 #include "screens/TutorialObj.h"
 #include "services/Clock.h"
 #include "services/Input.h"
+#include "services/ScriptPlayer.h"
 #include "services/Random.h"
 
 namespace {
@@ -87,19 +88,22 @@ private:
             return true;
         }
         if (tip && !tip->erase) return false;  // wait for it to fade in
-        if (state != "GAME" || !level || !nothingIsHappening()) return false;
+        if (state != "GAME" || !level) return false;
         if (second_) {
             _press(second_->dim.x, second_->dim.y);
             second_ = nullptr;
             return false;
         }
+        // Like a person, the player looks at the points of a pair before the next.
+        if (!captionList.empty() || !nothingIsHappening()) return false;
         rules.picked = nullptr;
         if (TCardPairPtr pair = getRandomPair()) {
             _press(pair->card1->dim.x, pair->card1->dim.y);
             second_ = pair->card2;
             return false;
         }
-        _press(float(level->deckX), float(level->deckY));
+        const TDim deck = level->getDeckDim();
+        _press(deck.x, deck.y);
         return false;
     }
 };

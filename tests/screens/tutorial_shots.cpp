@@ -56,7 +56,7 @@ public:
         ++frame;
         for (auto& [at, step] : steps)
             if (at == frame) step(*this);
-        if (state == "GAME" && !startAt) {
+        if (state == "GAME" && !startAt && captionList.empty()) {
             startAt = frame + 10;
             if (!tipId.empty()) tutorial().startTutorial(tipId);
         }

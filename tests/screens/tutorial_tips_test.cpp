@@ -97,7 +97,7 @@ protected:
 
     static TCardPtr card(int number, float x, float y) {
         auto c = std::make_shared<TCard>();
-        c->cd = number > 100 ? findSpecCardData(number) : findCardData(number);
+        c->cd = findCardData(number);
         c->dim.x = x;
         c->dim.y = y;
         c->side = 1;
@@ -238,15 +238,13 @@ TEST_F(TutorialTipsTest, AfterWaitOneSecondTheTipFadesInAndOnlyAClickOnTheWholeT
     frame(*game);  // starts
     ASSERT_EQ(running(), "SLOW");
     TTutorialTip& tip = *tutorial().actTip;
-    int frames = 0;
-    while (tip.dA == 0 && frames < 200) {
-        frame(*game, true);  // clicks while it waits do nothing
-        ++frames;
-    }
-    // The WAIT is taken on the first frame, ends once a second has passed,
-    // and SHOW-ME is taken and run on the two frames after that.
-    EXPECT_GE(frames, 61);
-    EXPECT_LE(frames, 64);
+    const int start = svc::milliSecs();
+    while (tip.dA == 0 && svc::milliSecs() - start < 3000) frame(*game, true);  // clicks while it waits do nothing
+    // The WAIT is taken on the first frame and ends once a second has
+    // passed; SHOW-ME is taken and run on the two frames after that.
+    const int frameMs = 1000 / 60;
+    EXPECT_GT(svc::milliSecs() - start, 1000);
+    EXPECT_LE(svc::milliSecs() - start, 1000 + 4 * frameMs);
     EXPECT_EQ(tip.a, 0);
     for (int i = 0; i < 19; ++i) frame(*game, true);
     EXPECT_GT(tip.a, 0.9f);
@@ -358,11 +356,9 @@ TEST_F(TutorialTipsTest, AShownTipNeverComesBackAfterTheProfileIsSavedAndLoadedA
     profileManager().activateProfile(loadProfile(TProfileData{"Ann", url}));
     ASSERT_TRUE(profileManager().hasActiveProfile());
     EXPECT_EQ(shown(), std::vector<std::string>{"FIRST"});
-    EXPECT_EQ(running(), "FIRST") << "still on screen until the next frame";
     frame(*game);
-    EXPECT_EQ(running(), "") << "the tip of the profile that is gone stops";
-    frame(*game);
-    EXPECT_EQ(running(), "SECOND") << "the loaded profile saw FIRST already";
+    EXPECT_EQ(running(), "SECOND") << "the tip of the profile that is gone stops, and FIRST was seen already";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"FIRST", "SECOND"}));
     EXPECT_EQ(tutorial().bylTutorial("first"), 1);
     EXPECT_EQ(tutorial().getTipById("first"), nullptr);
 
@@ -417,13 +413,14 @@ TEST_F(TutorialTipsTest, ATipWithDataThatIsNotThereIsLeftOutWithALogLineNamingIt
 
 TEST_F(TutorialTipsTest, ANewQuestStopsTheRunningTipAndOffersEveryTipAgain) {
     useTips({{.id = "FIRST"}});
-    frame(*game);
+    for (int i = 0; i < 30; ++i) frame(*game);
     ASSERT_EQ(running(), "FIRST");
+    ASSERT_EQ(tutorial().actTip->a, 1);
     profileManager().activeProfile().lekcjeTutoriala.clear();  // as a new quest does
     frame(*game);
-    EXPECT_EQ(running(), "");
-    frame(*game);
-    EXPECT_EQ(running(), "FIRST");
+    EXPECT_EQ(running(), "FIRST") << "offered again at once";
+    EXPECT_EQ(tutorial().actTip->a, 0) << "from the start of its script";
+    EXPECT_EQ(shown(), std::vector<std::string>{"FIRST"});
 }
 
 TEST_F(TutorialTipsTest, TheHooksDoNothingWithoutAnActiveProfileOrWithTipsSwitchedOff) {

@@ -50,11 +50,11 @@ def load_match():
 def backdrop(match):
     """The match, blurred, darker and a little cooler, as the page's ground."""
     back = match.convert("RGB").filter(ImageFilter.GaussianBlur(9))
-    back = ImageEnhance.Brightness(back).enhance(0.42)
-    back = ImageEnhance.Color(back).enhance(0.7)
-    tint = Image.new("RGB", back.size, c.NAVY_DEEP)
-    back = Image.blend(back, tint, 0.35).convert("RGBA")
-    return c.vignette(back, 0.5)
+    back = ImageEnhance.Brightness(back).enhance(0.75)
+    back = ImageEnhance.Color(back).enhance(0.85)
+    tint = Image.new("RGB", back.size, c.NAVY)
+    back = Image.blend(back, tint, 0.22).convert("RGBA")
+    return c.vignette(back, 0.45)
 
 
 def text_box(name, at):
@@ -71,7 +71,7 @@ def text_box(name, at):
 
 def board(page, box, pad=(16, 10)):
     """A cream board with a gold rim and a soft shadow under a paragraph."""
-    x0, y0, x1, y1 = box[0] - pad[0], box[1] - pad[1], box[2] + pad[0], box[3] + pad[1] - 4
+    x0, y0, x1, y1 = box[0] - pad[0], box[1] - pad[1], min(box[2] + pad[0], W - 8), box[3] + pad[1] - 4
     layer = Image.new("RGBA", page.size, (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
     d.rounded_rectangle((x0, y0 + 4, x1, y1 + 4), 14, fill=(0, 0, 0, 120))
@@ -138,7 +138,7 @@ def page_one(match, places):
 
     # Bottom left: the table with its covered cards.
     at = cutout(page, match, (250, 100, 780, 400), (24, 470), 0.9)
-    callout(page, "face down: covered", (360, 700), at((512, 310)))
+    callout(page, "face down: covered", (360, 700), at((512, 170)))
     callout(page, "free to pair", (150, 700), at((ax, ay)) if 250 < ax < 780 and 100 < ay < 400 else None)
 
     # Bottom right: the deck, its spots and the restore badge.
@@ -159,25 +159,25 @@ def page_two(match, places):
 
     # Top left: the score board and the pass gauge.
     at = cutout(page, match, (800, 0, 1024, 104), (22, 12), 0.85)
-    callout(page, "match points", (118, 112), at((925, 65)))
+    callout(page, "match points", (118, 112), at((905, 46)))
     at = cutout(page, match, (352, 650, 704, 768), (16, 136), 0.66)
-    callout(page, "pass x1.7", (200, 232), at((430, 700)))
+    callout(page, "multiplier x1.7", (190, 232), at((462, 667)))
 
     # Under the sequences: the helps with their counts.
     at = cutout(page, match, (0, 680, 262, 768), (54, 446), 1.0)
-    callout(page, "shuffles", (378, 456), at((24, 712)))
-    callout(page, "retries", (378, 492), at((36, 746)))
-    callout(page, "undos", (378, 526), at((170, 747)))
+    callout(page, "shuffle (2)", (388, 456), at((98, 708)))
+    callout(page, "retry (1)", (388, 492), at((98, 744)))
+    callout(page, "undo 3", (388, 526), at((188, 738)))
 
     # Beside the helps: the reserve slot (the dashed box).
     at = cutout(page, match, (30, 522, 130, 648), (540, 320), 0.86)
     callout(page, "reserve", (583, 452), at((80, 585)), size=15)
 
-    # Bottom left: a wild card of the hand.
+    # Bottom left: the hand of wild cards, peeking up at the bottom right of the table.
     if places["wild"]:
-        wx, wy = places["wild"][0]
-        at = cutout(page, match, (wx - 60, wy - 70, wx + 60, wy + 64), (22, 600), 0.9)
-        callout(page, "wild", (80, 600), None, size=15)
+        wx, _wy = places["wild"][0]
+        cutout(page, match, (wx - 48, 690, wx + 52, 768), (24, 614), 1.3)
+        callout(page, "your hand", (89, 604), None, size=15)
     return page
 
 

@@ -2,7 +2,9 @@
 
 - gfx/gui/tutorial/back.png         the usual frame, 440 x 300: a navy board with a gold
                                     rim, slightly see-through so the table shows behind it,
-                                    a ball badge on its top-left corner and a gold rule
+                                    filling the image but for 5 px (the game's text block is
+                                    the image's width less 35 px, from x = 16), a ball badge
+                                    in its top-left corner and a gold rule
                                     above the "click to continue" line (the game writes that
                                     line 35 px above the frame's bottom edge, so the rule
                                     sits at y = height - 44).
@@ -45,7 +47,8 @@ def _gradient(y0, y1, stops, alpha):
 
 
 def frame(width, height):
-    margin = 14  # room for the badge and the shadow
+    # Little room round the board: the game's text block is the frame's width less 35 px.
+    margin = 5
     surface, ctx = _canvas(width, height)
     x, y, w, h = margin, margin, width - 2 * margin, height - 2 * margin
     r = 20
@@ -83,19 +86,18 @@ def frame(width, height):
     out = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     shadow = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     shadow.putalpha(board.getchannel("A").point(lambda v: v * 0.55))
-    shadow = shadow.filter(ImageFilter.GaussianBlur(5))
-    out.alpha_composite(shadow, (0, 3))
+    shadow = shadow.filter(ImageFilter.GaussianBlur(3))
+    out.alpha_composite(shadow, (0, 2))
     out.alpha_composite(board)
-    # A small ball on the top-left corner, as a badge.
-    ball = c.football(34)
-    ring = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
-    rs, rctx = _canvas(40, 40)
-    rctx.arc(20, 20, 18.5, 0, 2 * math.pi)
+    # A small ball in the top-left corner, as a badge.
+    ball = c.football(26)
+    rs, rctx = _canvas(32, 32)
+    rctx.arc(16, 16, 15, 0, 2 * math.pi)
     rctx.set_source_rgb(*c.rgb01(c.GOLD))
     rctx.fill()
-    ring = _finish(rs, (40, 40))
-    c.paste_centered(out, ring, margin + 6, margin + 6)
-    c.paste_centered(out, ball, margin + 6, margin + 6)
+    ring = _finish(rs, (32, 32))
+    c.paste_centered(out, ring, margin + 18, margin + 18)
+    c.paste_centered(out, ball, margin + 18, margin + 18)
     return out
 
 
