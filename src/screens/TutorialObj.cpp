@@ -71,14 +71,17 @@ std::string actionProblem(const TTipWords& words) {
     if (words.size() < 2) return "ARROW without a target";
     const std::string target = upperCase(words[1]);
     if (target == "MATCH" || target == "KLODKA" || target == "KLUCZ") return "";
-    if (!numberAt(words, 1) || !numberAt(words, 2) || !numberAt(words, 3)) return "ARROW without x, y and rotation";
+    if (!numberAt(words, 1) || !numberAt(words, 2) || !numberAt(words, 3))
+        return "ARROW without x, y and rotation";
     return "";
 }
 
-std::vector<TTipWords> readWordArrays(const TRCMFile& file, int n, std::string_view count, std::string_view line) {
+std::vector<TTipWords> readWordArrays(const TRCMFile& file, int n, std::string_view count,
+                                      std::string_view line) {
     std::vector<TTipWords> arrays;
     const int lines = int(file.getFloat(tipKey(n, count)));
-    for (int k = 1; k <= lines; ++k) arrays.push_back(wordsOf(file.getString(tipKey(n, std::string(line) + std::to_string(k)))));
+    for (int k = 1; k <= lines; ++k)
+        arrays.push_back(wordsOf(file.getString(tipKey(n, std::string(line) + std::to_string(k)))));
     return arrays;
 }
 
@@ -104,7 +107,8 @@ int specialCardOf(const std::string& target) {
 }
 }  // namespace
 
-std::vector<TTutorialTipPtr> loadTutorialTips(const TRCMFile& file, const TTxtFile& texts, const TTipLooks& looks) {
+std::vector<TTutorialTipPtr> loadTutorialTips(const TRCMFile& file, const TTxtFile& texts,
+                                              const TTipLooks& looks) {
     std::vector<TTutorialTipPtr> tips;
     const int count = int(file.getFloat("tutorial::i"));
     for (int n = 1; n <= count; ++n) {
@@ -172,7 +176,8 @@ int TTutorialObj::setup() {
     for (const svc::TImagePtr& image : looks.back) svc::midHandleImage(image);
     arrowImage = loadImageChecked("gfx/gui/tutorial/arrow.png", svc::IMAGE_DEFAULT_FLAGS);
     svc::midHandleImage(arrowImage);
-    for (int i = 0; i < 3; ++i) looks.font[i] = svc::loadImageFont(FONT_FILE, FONT_SIZES[i], svc::FONT_SMOOTH);
+    for (int i = 0; i < 3; ++i)
+        looks.font[i] = svc::loadImageFont(FONT_FILE, FONT_SIZES[i], svc::FONT_SMOOTH);
     tipTitleFont = svc::loadImageFont(FONT_FILE, TITLE_SIZE, svc::FONT_SMOOTH);
     tipContinueText = txtLine(loadTxtFile(TEXT_FILE), CONTINUE_LINE);
 
@@ -192,7 +197,8 @@ void TTutorialObj::setTips(std::vector<TTutorialTipPtr> tips) {
 
 bool TTutorialObj::_waiting(const TTutorialTip& tip) const {
     const std::vector<std::string>& shown = profileManager().activeProfile().lekcjeTutoriala;
-    return std::none_of(shown.begin(), shown.end(), [&](const std::string& id) { return upperCase(id) == tip.id; });
+    return std::none_of(shown.begin(), shown.end(),
+                        [&](const std::string& id) { return upperCase(id) == tip.id; });
 }
 
 TTutorialTipPtr TTutorialObj::getTipById(std::string_view tipId) const {
@@ -258,7 +264,8 @@ bool TTutorialObj::checkCondition(const TTipWords& words, TEkran& screen) const 
     if (key == "TIP-EXECUTED") return bylTutorial(word) != 0;
     if (key == "STATE") {
         if (game) return upperCase(game->state) == word;
-        if (auto* source = dynamic_cast<TTipStateSource*>(&screen)) return upperCase(source->tipState()) == word;
+        if (auto* source = dynamic_cast<TTipStateSource*>(&screen))
+            return upperCase(source->tipState()) == word;
         return false;
     }
     if (key == "GOAL") return game && game->rules.levelWynikGracza() != 0;

@@ -40,15 +40,16 @@ public:
 
 // What a tip file gives for one tip, with the images and fonts to use.
 struct TTipLooks {
-    svc::TImagePtr back[2];          // back.png, back-normal.png
-    svc::TImageFontPtr font[3];      // SMALL, MEDIUM, BIG
+    svc::TImagePtr back[2];      // back.png, back-normal.png
+    svc::TImageFontPtr font[3];  // SMALL, MEDIUM, BIG
 };
 
 // The tips of a tip file in file order, titles and texts from `texts`. A tip
 // whose data is unusable (a position, number or text line that is not
 // there, a keyword without the number or id it needs) is left out with a
 // warning naming it.
-std::vector<TTutorialTipPtr> loadTutorialTips(const TRCMFile& file, const TTxtFile& texts, const TTipLooks& looks);
+std::vector<TTutorialTipPtr> loadTutorialTips(const TRCMFile& file, const TTxtFile& texts,
+                                              const TTipLooks& looks);
 
 class TTutorialObj : public TEkran {
 public:

@@ -4,16 +4,16 @@
 
 #include "datafiles/TextDraw.h"
 #include "screens/Ekran.h"
+#include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Graphics.h"
-#include "services/Clock.h"
 
 namespace {
 constexpr float PI = 3.14159265358979f;
 constexpr float FADE_STEP = 0.05f;  // 20 frames for a whole fade
 constexpr float BOB_DISTANCE = 25;
 constexpr int LINE_SPACING = 1;
-constexpr int TEXT_MARGIN = 35;         // the frame's width less the text block's
+constexpr int TEXT_MARGIN = 35;  // the frame's width less the text block's
 constexpr int CONTINUE_FROM_BOTTOM = 35;
 
 float sinDegrees(float degrees) {
@@ -36,7 +36,8 @@ void TArrow::draw(const svc::TImagePtr& image) const {
     svc::setScale(0.9f + 0.1f * s, 0.7f + 0.3f * s);
     svc::setAlpha(sinDegrees(90 * a));
     svc::setRotation(rot);
-    svc::drawImage(image, x + s * BOB_DISTANCE * cosDegrees(rot + 90), y + s * BOB_DISTANCE * sinDegrees(rot + 90));
+    svc::drawImage(image, x + s * BOB_DISTANCE * cosDegrees(rot + 90),
+                   y + s * BOB_DISTANCE * sinDegrees(rot + 90));
     svc::resetDrawState();
 }
 

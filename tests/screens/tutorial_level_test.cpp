@@ -20,8 +20,8 @@
 #include "screens/TutorialObj.h"
 #include "services/Clock.h"
 #include "services/Input.h"
-#include "services/ScriptPlayer.h"
 #include "services/Random.h"
+#include "services/ScriptPlayer.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ private:
     }
     void _watchTips() {
         const TTutorialTipPtr& tip = tutorial().actTip;
-        if (!seen.empty() && !seen.back().over && (!tip || tip->id != seen.back().id)) seen.back().over = true;
+        if (!seen.empty() && !seen.back().over && (!tip || tip->id != seen.back().id))
+            seen.back().over = true;
         if (tip && (seen.empty() || seen.back().id != tip->id)) seen.push_back({tip->id});
         if (tip && tip->a == 1) seen.back().fullyShown = true;
         if (tip && tip->erase && seen.back().fullyShown) seen.back().clickedAway = true;

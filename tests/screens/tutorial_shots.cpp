@@ -132,8 +132,9 @@ void shootMatch(TMeczPtr mecz) {
                               if (!pair) return;
                               g.rules.picked = pair->card1;
                               std::ofstream places(outDir + "/match-places.txt");
-                              places << "pair " << int(pair->card1->dim.x) << " " << int(pair->card1->dim.y) << " "
-                                     << int(pair->card2->dim.x) << " " << int(pair->card2->dim.y) << "\n";
+                              places << "pair " << int(pair->card1->dim.x) << " " << int(pair->card1->dim.y)
+                                     << " " << int(pair->card2->dim.x) << " " << int(pair->card2->dim.y)
+                                     << "\n";
                               for (const TCardPtr& wild : profileManager().activeProfile().specCards)
                                   places << "wild " << int(wild->dim.x) << " " << int(wild->dim.y) << "\n";
                           }});
@@ -144,7 +145,8 @@ void shootMatch(TMeczPtr mecz) {
 void helpPages() {
     TTutorialScreen& help = tutorialScreen();
     help.setup();
-    playShotScript(outDir, {{30, "shot help-page-1"}, {35, "key 27"}, {90, "shot help-page-2"}, {95, "key 27"}});
+    playShotScript(outDir,
+                   {{30, "shot help-page-1"}, {35, "key 27"}, {90, "shot help-page-2"}, {95, "key 27"}});
     help.mainLoop();
 }
 

@@ -4,12 +4,12 @@
 // real match screen with a small table; time is set by hand, one 60 Hz
 // frame per step.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "MatchScreenTestSupport.h"
@@ -129,7 +129,9 @@ protected:
         mouse().leftPressed = 0;
     }
     static std::string running() { return tutorial().actTip ? tutorial().actTip->id : ""; }
-    static const std::vector<std::string>& shown() { return profileManager().activeProfile().lekcjeTutoriala; }
+    static const std::vector<std::string>& shown() {
+        return profileManager().activeProfile().lekcjeTutoriala;
+    }
 
     std::unique_ptr<TMainGame> game;
 };
@@ -172,7 +174,9 @@ TEST_F(TutorialTipsTest, EveryConditionHoldsExactlyWhenTheGameIsInItsState) {
          },
          false},
         {"REZERWOWI",
-         [](TMainGame& g, TProfile&) { g.level->listaRezerwowych.push_back(card(CARD_RESERVE_SLOT, 80, 585)); },
+         [](TMainGame& g, TProfile&) {
+             g.level->listaRezerwowych.push_back(card(CARD_RESERVE_SLOT, 80, 585));
+         },
          true},
         {"REZERWOWI", nothing, false},
         {"GOAL", [](TMainGame& g, TProfile&) { g.level->wynik1 = 1; }, true},
@@ -223,8 +227,8 @@ TEST_F(TutorialTipsTest, FadeZeroAndStateGameStartATipOnlyOnceThePlayIsOnAndFade
         std::string state;
         bool starts;
     };
-    for (const Step& step : {Step{1, "BEGIN", false}, Step{0.4f, "GAME", false}, Step{0, "CHECK-MATCH", false},
-                             Step{0, "GAME", true}}) {
+    for (const Step& step : {Step{1, "BEGIN", false}, Step{0.4f, "GAME", false},
+                             Step{0, "CHECK-MATCH", false}, Step{0, "GAME", true}}) {
         game->fade = step.fade;
         game->state = step.state;
         frame(*game);
@@ -239,7 +243,8 @@ TEST_F(TutorialTipsTest, AfterWaitOneSecondTheTipFadesInAndOnlyAClickOnTheWholeT
     ASSERT_EQ(running(), "SLOW");
     TTutorialTip& tip = *tutorial().actTip;
     const int start = svc::milliSecs();
-    while (tip.dA == 0 && svc::milliSecs() - start < 3000) frame(*game, true);  // clicks while it waits do nothing
+    while (tip.dA == 0 && svc::milliSecs() - start < 3000)
+        frame(*game, true);  // clicks while it waits do nothing
     // The WAIT is taken on the first frame and ends once a second has
     // passed; SHOW-ME is taken and run on the two frames after that.
     const int frameMs = 1000 / 60;
@@ -394,7 +399,8 @@ TEST_F(TutorialTipsTest, ATipWithDataThatIsNotThereIsLeftOutWithALogLineNamingIt
     std::vector<std::string> ids;
     for (const TTutorialTipPtr& tip : tutorial().tutorialTips) ids.push_back(tip->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"GOOD", "NO-POS"}));
-    for (const char* bad : {"BAD-POS", "HALF-POS", "NO-NUMBER", "NO-TIP", "BAD-WAIT", "BAD-ARROW", "NO-TITLE"})
+    for (const char* bad :
+         {"BAD-POS", "HALF-POS", "NO-NUMBER", "NO-TIP", "BAD-WAIT", "BAD-ARROW", "NO-TITLE"})
         EXPECT_NE(log.find(bad), std::string::npos) << bad << " in:\n" << log;
     EXPECT_EQ(tutorial().tutorialTips[1]->dim.x, 400) << "no position means (400, 300)";
     EXPECT_EQ(tutorial().tutorialTips[1]->dim.y, 300);
@@ -471,8 +477,10 @@ TEST_F(TutorialTipsTest, EveryTipOfTheGamesTipFileLoadsAndFitsItsFrame) {
         const int textHeight = drawTextBlock(tip->txt, 0, 0, tip->tw, "CENTER", tip->font, 1);
         svc::setAlpha(1);
         const int continueTop = int(tip->dim.y) + h / 2 - 35;
-        EXPECT_LE(tip->ty + textHeight, continueTop - 4) << tip->id << ": the text runs into the continue line";
-        EXPECT_GE(tip->titleY, int(tip->dim.y) - h / 2 + 12) << tip->id << ": the title runs over the frame's top";
+        EXPECT_LE(tip->ty + textHeight, continueTop - 4)
+            << tip->id << ": the text runs into the continue line";
+        EXPECT_GE(tip->titleY, int(tip->dim.y) - h / 2 + 12)
+            << tip->id << ": the title runs over the frame's top";
     }
 }
 

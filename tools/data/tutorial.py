@@ -92,7 +92,7 @@ TIPS = [
         "each rank, from table to table. Click one, then a table card of the same rank, to "
         "pair them.",
         PLAYING + ["TIP-EXECUTED PAIRS", "HAVE-WILD-CARD"],
-        ["WAIT 1200", "SHOW-ME"], (512, 384), back="NORMAL"),
+        ["WAIT 1200", "SHOW-ME", "ARROW 800 724 180"], (512, 384), back="NORMAL"),
     tip("GOAL", "GOAL!",
         "Your points reached the opponent's mark: that is a goal, and the count starts again "
         "toward the next one. Point at the top right corner at any time to see the score.",

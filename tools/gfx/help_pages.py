@@ -69,9 +69,10 @@ def text_box(name, at):
     raise KeyError(name)
 
 
-def board(page, box, pad=(16, 10)):
-    """A cream board with a gold rim and a soft shadow under a paragraph."""
-    x0, y0, x1, y1 = box[0] - pad[0], box[1] - pad[1], min(box[2] + pad[0], W - 8), box[3] + pad[1] - 4
+def board(page, box, pad=(16, 10), top=10):
+    """A cream board with a gold rim and a soft shadow under a paragraph; `top` is its room
+    above the first line (the lines' tops lie some pixels above their capitals)."""
+    x0, y0, x1, y1 = box[0] - pad[0], box[1] - top, min(box[2] + pad[0], W - 8), box[3] + pad[1] - 4
     layer = Image.new("RGBA", page.size, (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
     d.rounded_rectangle((x0, y0 + 4, x1, y1 + 4), 14, fill=(0, 0, 0, 120))
@@ -122,9 +123,9 @@ def callout(page, text, label_at, target, size=17):
 
 def page_one(match, places):
     page = backdrop(match)
-    board(page, text_box("page-1-text1.txt", (235, 100)))
+    board(page, text_box("page-1-text1.txt", (235, 100)), top=-3)
     board(page, text_box("page-1-text2.txt", (84, 237)))
-    board(page, text_box("page-1-text3.txt", (570, 291)))
+    board(page, text_box("page-1-text3.txt", (570, 291)), top=-2)
 
     # Top left: the picked card and its partner.
     (ax, ay), (bx, by) = places["pair"]
@@ -137,9 +138,9 @@ def page_one(match, places):
     callout(page, "same rank", (114, 204), None)
 
     # Bottom left: the table with its covered cards.
-    at = cutout(page, match, (250, 100, 780, 400), (24, 470), 0.9)
-    callout(page, "face down: covered", (360, 700), at((512, 170)))
-    callout(page, "free to pair", (150, 700), at((ax, ay)) if 250 < ax < 780 and 100 < ay < 400 else None)
+    at = cutout(page, match, (250, 100, 780, 400), (30, 472), 0.83)
+    callout(page, "face down: covered", (360, 690), at((512, 170)))
+    callout(page, "free to pair", (140, 690), at((ax, ay)) if 250 < ax < 780 and 100 < ay < 400 else None)
 
     # Bottom right: the deck, its spots and the restore badge.
     at = cutout(page, match, (640, 600, 1024, 768), (565, 520), 1.12)
@@ -151,9 +152,9 @@ def page_one(match, places):
 
 def page_two(match, places):
     page = backdrop(match)
-    board(page, text_box("page-2-text1.txt", (331, 100)))
+    board(page, text_box("page-2-text1.txt", (331, 100)), top=-3)
     board(page, text_box("page-2-text2.txt", (104, 256)))
-    board(page, text_box("page-2-text3.txt", (632, 295)))
+    board(page, text_box("page-2-text3.txt", (632, 295)), top=-3)
     board(page, text_box("page-2-text4.txt", (173, 612)))
     board(page, text_box("page-2-text5.txt", (544, 555)))
 
@@ -170,8 +171,8 @@ def page_two(match, places):
     callout(page, "undo 3", (388, 526), at((188, 738)))
 
     # Beside the helps: the reserve slot (the dashed box).
-    at = cutout(page, match, (30, 522, 130, 648), (540, 320), 0.86)
-    callout(page, "reserve", (583, 452), at((80, 585)), size=15)
+    at = cutout(page, match, (30, 522, 130, 648), (538, 322), 0.76)
+    callout(page, "reserve", (576, 440), at((80, 585)), size=15)
 
     # Bottom left: the hand of wild cards, peeking up at the bottom right of the table.
     if places["wild"]:

@@ -55,20 +55,20 @@ PAGES = [
         "100 in one suit. Each time your match points",
         "reach the opponent's mark, you score a goal.",
     ]),
-    ("page-2-text2.txt", 30, 420, [
-        "Ranks that follow each other",
-        "make a sequence. When three",
-        "pairs or more end, the pass",
-        "gauge climbs: it multiplies",
-        "your points, up to x3.",
+    ("page-2-text2.txt", 30, 405, [
+        "Ranks that follow each",
+        "other make a sequence.",
+        "When three pairs or more",
+        "end, the pass gauge climbs:",
+        "it multiplies your points.",
     ]),
-    ("page-2-text3.txt", 30, 380, [
+    ("page-2-text3.txt", 30, 360, [
         "SHUFFLE deals anew,",
         "UNDO takes back a move,",
-        "RETRY plays the table",
-        "again. The numbers beside",
-        "them count what you have:",
-        "badged cards give more.",
+        "RETRY replays the table.",
+        "The numbers count what",
+        "you have; cards with a",
+        "badge give you more.",
     ]),
     ("page-2-text4.txt", 30, 355, [
         "Gold wild cards go to",

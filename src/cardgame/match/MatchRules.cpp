@@ -279,7 +279,8 @@ void TMatchRules::updateHint(int now, const TCardList& showedCards, const TCardL
     if (show) show->hintShown();
 }
 
-TCardPairPtr getRandomPair(const TCardList& showedCards, const TCardList& gameCards, const TCardList& tableCards) {
+TCardPairPtr getRandomPair(const TCardList& showedCards, const TCardList& gameCards,
+                           const TCardList& tableCards) {
     TCardPairList pairs = pairsOf(gameCards, tableCards);
     if (pairs.empty()) pairs = pairsOf(showedCards, tableCards);
     if (pairs.empty()) return nullptr;
