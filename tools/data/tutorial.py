@@ -116,7 +116,7 @@ TIPS = [
         "Between matches you see your group: a win gives 3 points, a draw 1. The first two "
         "teams go on to the knockout rounds. Click PLAY for your next match.",
         ["FADE 0"],
-        ["WAIT 700", "SHOW-ME"], (512, 520), screen="TABELE", back="NORMAL"),
+        ["WAIT 300", "SHOW-ME"], (512, 520), screen="TABELE", back="NORMAL"),
     tip("EVENT", "A WILD SHOT!",
         "The cards flip through the events that can happen. Click STOP to pick one: it may "
         "help you, help the opponent or start a mini-game.",
