@@ -190,6 +190,7 @@ int TTutorialObj::setup() {
 void TTutorialObj::setTips(std::vector<TTutorialTipPtr> tips) {
     tutorialTips = std::move(tips);
     actTip = nullptr;
+    ekr = nullptr;
     tipProfile_ = nullptr;
 }
 

@@ -67,6 +67,9 @@ public:
     // waiting tip for this screen whose conditions hold is started.
     int updateOver(TEkran& screen);
     int drawOver(TEkran& screen);
+    // The same over the screen that called the hooks last (ekr).
+    int update() override { return ekr ? updateOver(*ekr) : 0; }
+    int draw() override { return ekr ? drawOver(*ekr) : 0; }
 
     // Starts that tip (or the waiting tip with that id): it counts as shown
     // from now on. Nothing for an empty id or a tip that is not waiting.
