@@ -84,8 +84,11 @@ private:
             // A pair half made is dropped: the click on the tip comes first.
             second_ = nullptr;
             rules.picked = nullptr;
-            // The tip's middle may lie over a card, which the click must not play.
-            _press(tip->dim.x, tip->dim.y);
+            // A click anywhere sends the tip away: on a free card, which it must not play.
+            if (TCardPairPtr pair = getRandomPair())
+                _press(pair->card1->dim.x, pair->card1->dim.y);
+            else
+                _press(tip->dim.x, tip->dim.y);
             return true;
         }
         if (tip && !tip->erase) return false;  // wait for it to fade in
