@@ -53,6 +53,7 @@ GFX=(
   more_games
   intro
   find_games
+  tutorial_tips
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -69,6 +70,10 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/credits_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/find_games_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tutorial_texts.py
+# The help pages: drawn from a picture of the game in tools/gfx/help/ (see help_pages.py),
+# with boards under the help texts above.
+(cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" help_pages.py)
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match
@@ -78,6 +83,8 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" data/teams.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
 # The particle catalogue (names the particle images).
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/particle_table.py
+# The tutorial tips and their text table.
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/tutorial.py
 
 # Sound generators (tools/sfx): effects, commentary, music, the logo intro sound, then the
 # sound table that names them all; check_sounds measures every file and fails on a fault.

@@ -155,6 +155,12 @@ TLaterScreens& laterScreens();
 // Every overlay back to its stand-in.
 void resetOverlays();
 
-// The tutorial overlay of the match screen; it shows nothing yet.
-inline void updateTutorial(TMainGame&) {}
-inline void drawTutorial(TMainGame&) {}
+// The tutorial tips over the screens that can show them (the match screen,
+// the event panel, the opponent's shot, the tables screen): each calls these
+// in its update and its draw with itself. They act only while the active
+// profile has its tips switched on (TutorialObj.h).
+void updateTutorial(TEkran& screen);
+void drawTutorial(TEkran& screen);
+// True while a tip is on screen: a press then dismisses the tip and must not
+// also play a card that lies under it.
+bool tutorialHoldsMouse();

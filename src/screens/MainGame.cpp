@@ -322,6 +322,11 @@ void TMainGame::_GAME_update_over() {
     over = nullptr;
     level->updateCards();
     over = level->over;
+    // A press while a tutorial tip shows only sends the tip away.
+    if (tutorialHoldsMouse()) {
+        lastOver = over;
+        return;
+    }
     // A press on the deck is the deck's alone, even over a card.
     if (level->updateDeckOVER() && m.leftPressed)
         giveDeckCard();
@@ -407,6 +412,11 @@ void TMainGame::finalizeLevel() {
         card->moveP = 1;
         card->update();
     }
+}
+
+TCardPairPtr TMainGame::getRandomPair() const {
+    if (!level) return nullptr;
+    return ::getRandomPair(_showedCards(), getOnlyGameCards(level->cards), level->cards);
 }
 
 void TMainGame::showWyniki() {

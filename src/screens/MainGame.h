@@ -55,6 +55,8 @@ public:
     void finalizeLevel();
     int nothingIsHappening() const;
     void showWyniki();
+    // A pair the player could make now, chosen at random; Null when none.
+    TCardPairPtr getRandomPair() const;
     void WIN();
     void retry();
     void goMENU();

@@ -11,7 +11,9 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "screens/DeveloperKeys.h"
+#include "screens/LaterScreens.h"
 #include "screens/SystemTick.h"
+#include "screens/TutorialObj.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -157,6 +159,7 @@ int TTabele::update() {
     _updatePhase();
     updateEmitters();
     updateParticles();
+    updateTutorial(*this);
     return 0;
 }
 
@@ -166,6 +169,8 @@ int TTabele::draw() {
     svc::resetDrawState();
     _drawGui();
     drawParticles();
+    drawTutorial(*this);
+    svc::resetDrawState();
     _drawFade();
     _drawMouse();
     return 0;
@@ -189,6 +194,7 @@ int TTabele::_controlKEYBOARD() {
 }
 
 int TTabele::goExit() {
+    tutorial().hideAll();
     fade = dFade = 1;
     // After the last match of a cup that is over (lost, or won) there is no
     // level left to play: the tables were a last look, the menu comes next.

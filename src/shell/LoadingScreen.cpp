@@ -12,6 +12,7 @@
 #include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
 #include "screens/PenaltyKick.h"
+#include "screens/Tutorial.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -93,6 +94,8 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
+    // The tutorial tips and the help pages of the in-game menu.
+    installTutorial();
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
     installFindGames(screens().mainGame);

@@ -346,6 +346,14 @@ protected:
         std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(profile), {});
     }
+    // The profile without its list of tutorial tips shown, which grows as the
+    // player meets new tips in any run.
+    static std::string withoutTips(std::string text) {
+        std::size_t from = text.find("\ttutorial {");
+        if (from == std::string::npos) return text;
+        std::size_t to = text.find("\t}", from);
+        return text.erase(from, to == std::string::npos ? std::string::npos : to + 2 - from);
+    }
     fs::path content;
 };
 
@@ -402,7 +410,7 @@ TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     EXPECT_EQ(cupCommands(second.output), expected);
     EXPECT_NE(second.output.find("WHERE : MAIN-GAME"), std::string::npos);
     // Nothing was lost by leaving twice: the same level, score and helps.
-    EXPECT_EQ(savedProfile(), left);
+    EXPECT_EQ(withoutTips(savedProfile()), withoutTips(left));
 }
 
 TEST_F(GameCupRunTest, ACupEndedBySigtermIsKept) {

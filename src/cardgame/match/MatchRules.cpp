@@ -272,13 +272,19 @@ void TMatchRules::prepareHint(int now) {
 void TMatchRules::updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
                              const TCardList& tableCards) {
     if (hintPair || now < hintTime) return;
-    TCardPairList pairs = pairsOf(gameCards, tableCards);
-    if (pairs.empty()) pairs = pairsOf(showedCards, tableCards);
-    if (pairs.empty()) return;
-    hintPair = pairs[svc::rand(0, static_cast<int>(pairs.size()) - 1)];
+    hintPair = getRandomPair(showedCards, gameCards, tableCards);
+    if (!hintPair) return;
     hintPair->card1->pairCount = 0;
     hintPair->card2->pairCount = 0;
     if (show) show->hintShown();
+}
+
+TCardPairPtr getRandomPair(const TCardList& showedCards, const TCardList& gameCards,
+                           const TCardList& tableCards) {
+    TCardPairList pairs = pairsOf(gameCards, tableCards);
+    if (pairs.empty()) pairs = pairsOf(showedCards, tableCards);
+    if (pairs.empty()) return nullptr;
+    return pairs[svc::rand(0, static_cast<int>(pairs.size()) - 1)];
 }
 
 void TMatchRules::clickCard(const TCardPtr& card, int now) {

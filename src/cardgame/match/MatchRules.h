@@ -178,6 +178,10 @@ private:
 TCardPairPtr getPaire(TCardList& list, const TCardPtr& card, const TCardList& tableCards);
 // Every card in at most one pair, in the order of the list.
 TCardPairList pairsOf(const TCardList& cards, const TCardList& tableCards);
+// A pair chosen at random among those of the playable table cards, else of
+// every visible card; Null when there is none.
+TCardPairPtr getRandomPair(const TCardList& showedCards, const TCardList& gameCards,
+                           const TCardList& tableCards);
 // The pairs the player can make now: none while the level is won or a
 // shuffle runs.
 int countPaires(bool levelWon, bool shuffling, const TCardList& showedCards, const TCardList& tableCards);
