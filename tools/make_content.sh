@@ -48,6 +48,7 @@ GFX=(
   flags
   main_menu
   tables_screen
+  event_cards
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -70,6 +71,8 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" data/teams.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
 # The particle catalogue (names the particle images).
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/particle_table.py
+# The event panel's catalogues and their text tables (name the event card images).
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/event_catalogue.py
 
 # Sound generators (tools/sfx): effects, commentary, music, the logo intro sound, then the
 # sound table that names them all; check_sounds measures every file and fails on a fault.
