@@ -8,6 +8,7 @@
 #include "player/Managers.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
+#include "screens/EventPanel.h"
 #include "screens/LaterScreens.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
@@ -129,6 +130,8 @@ int TLoadingScreen::PART4() {
     screens().mainGame.setup();
     screens().tabele.setup();
     loadCaptionImages();
+    // The wild shot's event panel and the opponent's shot, over the match screen.
+    installEventPanels(screens().mainGame);
     loadParticleImages();
     globalSnd()._setupExctComments(5);
     globalSnd()._setupExctMusic(3);

@@ -9,8 +9,9 @@ content/data/enemyGoal.dat and txt/enemyGoal.txt: the outcomes of the opponent's
 Id 1 is a goal, every other id a saved attack, and every card comes up equally often, so
 one goal card among five gives the opponent a goal once in five attacks.
 
-Text table lines: card k's name on line 2k - 1, its description on line 2k. The images
-are drawn by tools/gfx/event_cards.py.
+Text table lines: line 1 the panel's call to stop the cards ("events::prompt" names it),
+then card k's name on line 2k, its description on line 2k + 1. The images are drawn by
+tools/gfx/event_cards.py.
 """
 
 import os
@@ -20,6 +21,10 @@ import rcm
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "txt"))
 from text_table import write_text_table  # noqa: E402
+
+# The call to stop the cards, shown in the title's place while they cycle.
+EVENTS_PROMPT = "Wild Shot! Stop the cards"
+ENEMY_GOAL_PROMPT = "Their Shot! Stop the cards"
 
 # (id, image, name, description)
 EVENTS = [
@@ -49,10 +54,11 @@ ENEMY_GOAL = [
 ]
 
 
-def write_catalogue(cards, folder, data_name, text_name):
+def write_catalogue(cards, prompt, folder, data_name, text_name):
     root = rcm.Group("events")
     root.set("i", len(cards))
-    lines = []
+    lines = [prompt]
+    root.set("prompt", 1)
     for k, (ident, image, name, opis) in enumerate(cards, start=1):
         ev = root.group(f"ev{k}")
         ev.set("id", ident)
@@ -65,8 +71,8 @@ def write_catalogue(cards, folder, data_name, text_name):
 
 
 def main():
-    write_catalogue(EVENTS, "events", "events.dat", "events.txt")
-    write_catalogue(ENEMY_GOAL, "enemyGoal", "enemyGoal.dat", "enemyGoal.txt")
+    write_catalogue(EVENTS, EVENTS_PROMPT, "events", "events.dat", "events.txt")
+    write_catalogue(ENEMY_GOAL, ENEMY_GOAL_PROMPT, "enemyGoal", "enemyGoal.dat", "enemyGoal.txt")
 
 
 if __name__ == "__main__":

@@ -319,7 +319,7 @@ def ev_goal(ours=True):
 
 def ev_deck(sign, number, kind):
     def picture(ctx):
-        _deck(ctx, CX - 10, IY + 4)
+        _deck(ctx, CX - 14, IY + 4)
         colour = (255, 120, 100) if sign == "-" else (120, 255, 140)
         if sign == "-":
             _arrow(ctx, CX - 2, IY - 2, CX + 20, IY - 28, colour, 3.2)
@@ -327,7 +327,7 @@ def ev_deck(sign, number, kind):
             _arrow(ctx, CX + 24, IY - 32, CX + 6, IY - 14, colour, 3.2)
 
     def overlay(big):
-        _big_text(big, f"{sign}{number}" if sign == "+" else f"\u2013{number}", CX + 14, IY + 18, 14)
+        _big_text(big, f"{sign}{number}" if sign == "+" else f"\u2013{number}", CX + 17, IY + 18, 14)
 
     return picture, overlay
 
