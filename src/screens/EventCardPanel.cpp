@@ -32,7 +32,7 @@ constexpr float OPIS_X = 440, OPIS_Y = 260;
 constexpr int OPIS_WIDTH = 300;
 constexpr float BUTTON_Y = 620;
 // The dark plate the description stands on, so it reads over the pitch.
-constexpr float PLATE_X = 426, PLATE_Y = 252, PLATE_W = 328, PLATE_H = 104;
+constexpr float PLATE_X = 428, PLATE_Y = 254, PLATE_W = 324, PLATE_MARGIN = 8;
 constexpr float PICK_GROWTH = 0.2f;
 constexpr float GALPHA_STEP = 0.05f, PICK_STEP = 0.05f;
 
@@ -310,15 +310,17 @@ int TEventCardPanel::_drawPanel() {
 }
 
 int TEventCardPanel::_drawPrompt() {
-    if (gAlpha <= 0 || pickedEvent || prompt.empty()) return 0;
+    // It gives way to the picked card's name as the card grows.
+    float a = state == "RANDOM" || state == "BEGIN" ? gAlpha : state == "PICKED" ? gAlpha * (1 - ps) : 0;
+    if (a <= 0 || prompt.empty()) return 0;
     svc::resetDrawState();
     svc::setImageFont(fontTitle);
     float x = std::trunc((1024 - float(svc::textWidth(prompt))) / 2);
     svc::setColour(0, 0, 0);
-    svc::setAlpha(gAlpha * 0.5f);
+    svc::setAlpha(a * 0.5f);
     svc::drawText(prompt, x + 2, TITLE_Y + 2 - jumpH);
     svc::setColour(255, 222, 120);
-    svc::setAlpha(gAlpha);
+    svc::setAlpha(a);
     svc::drawText(prompt, x, TITLE_Y - jumpH);
     svc::resetDrawState();
     return 0;
@@ -363,9 +365,12 @@ int TEventCardPanel::_drawPickedMove() {
     svc::setAlpha(ps);
     svc::drawText(pickedEvent->name, titleX, TITLE_Y - lift);
 
+    // The plate fits the text: its height is measured by an unseen pass.
+    svc::setAlpha(0);
+    int height = drawTextBlock(pickedEvent->opis, OPIS_X, OPIS_Y - lift, OPIS_WIDTH, "JUSTIFY", fontOpis);
     svc::setColour(4, 10, 24);
     svc::setAlpha(ps * 0.55f);
-    svc::drawRect(PLATE_X, PLATE_Y - lift, PLATE_W, PLATE_H);
+    svc::drawRect(PLATE_X, PLATE_Y - lift, PLATE_W, OPIS_Y - PLATE_Y + float(height) + PLATE_MARGIN);
     svc::setColour(0, 0, 0);
     svc::setAlpha(ps * 0.5f);
     drawTextBlock(pickedEvent->opis, OPIS_X + 2, OPIS_Y + 2 - lift, OPIS_WIDTH, "JUSTIFY", fontOpis);
