@@ -317,3 +317,32 @@ TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
     std::string text(std::istreambuf_iterator<char>(profile), {});
     EXPECT_NE(text.find("questLevel = 0"), std::string::npos) << text.substr(0, 400);
 }
+
+TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
+    // The developer key E opens the wild shot's panel on a level; the player
+    // stops the cards and confirms. The developer keys need a "cheats.txt"
+    // in the content folder: a tree of links to it beside one.
+    fs::path content = dir / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::recursive_directory_iterator(BRODLIN_CONTENT_DIR)) {
+        fs::path copy = content / fs::relative(entry.path(), BRODLIN_CONTENT_DIR);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            fs::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(content / "cheats.txt") << "on\n";
+    std::string script = write("event.txt", "100 key 69\n260 click 512 620\n320 click 512 620\n");
+    auto pick = [&](const std::string& data) {
+        RunResult run = runGame("--headless --fixed-step --seed 7 --debug-log - --content " +
+                                content.string() + " --data-dir " + (dir / data).string() +
+                                " --level data/levels/level01.lvl" + " --script " + script + " --frames 400");
+        EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+        std::size_t at = run.output.find("EVENT : ");
+        return at == std::string::npos ? std::string("no event")
+                                       : run.output.substr(at, run.output.find('\n', at) - at);
+    };
+    std::string first = pick("data1");
+    EXPECT_NE(first, "no event");
+    EXPECT_EQ(pick("data2"), first);
+}
