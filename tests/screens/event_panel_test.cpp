@@ -36,6 +36,7 @@
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Files.h"
+#include "services/Image.h"
 #include "services/Input.h"
 #include "services/InputScript.h"
 #include "services/KeyCodes.h"
@@ -255,6 +256,34 @@ public:
     TLimited<TEventPanel> eventPanel;
     TLimited<TEnemyGoal> enemyGoal;
 };
+
+TEST_F(EventPanelTest, BothCataloguesHoldWholeCardsWithTheirTexts) {
+    struct Case {
+        TEventCardPanel* panel;
+        std::set<int> ids;
+    };
+    for (const Case& c : {Case{&eventPanel, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+                          Case{&enemyGoal, {1, 2, 3, 4, 5}}}) {
+        std::set<int> ids;
+        for (const TEventCardPtr& card : c.panel->listaEventow) {
+            ids.insert(card->id);
+            const std::string what = c.panel->id + " card " + std::to_string(card->id);
+            ASSERT_TRUE(card->img) << what;
+            EXPECT_EQ(svc::imageWidth(card->img), 80) << what << ": a table card's size";
+            EXPECT_EQ(svc::imageHeight(card->img), 112) << what;
+            for (const std::string& text : {card->name, card->opis}) {
+                EXPECT_FALSE(text.empty()) << what;
+                EXPECT_EQ(text.find("BEYOND"), std::string::npos) << what;
+            }
+        }
+        EXPECT_EQ(ids, c.ids) << c.panel->id;
+        EXPECT_EQ(c.panel->listaEventow.size(), c.ids.size()) << c.panel->id << ": each card once";
+        EXPECT_FALSE(c.panel->prompt.empty()) << c.panel->id;
+        ASSERT_TRUE(c.panel->Gui) << c.panel->id;
+        EXPECT_TRUE(c.panel->Gui->getItem("stop") && c.panel->Gui->getItem("ok")) << c.panel->id;
+        EXPECT_TRUE(c.panel->img && c.panel->fontTitle && c.panel->fontOpis) << c.panel->id;
+    }
+}
 
 TEST_F(EventPanelTest, EachEventChangesTheMatchAsItsCardSays) {
     struct Case {
