@@ -48,6 +48,10 @@ GFX=(
   flags
   main_menu
   tables_screen
+  credits
+  more_games
+  intro
+  find_games
   event_cards
 )
 for g in "${GFX[@]}"; do
@@ -62,6 +66,8 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/credits_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/find_games_texts.py
 
 # Data files: the card catalogue (names the images above), the teams with their name
 # table (the flags above follow the same team list), and the cup's levels with the match

@@ -6,9 +6,9 @@
 
 #include "cardgame/Card.h"
 #include "player/Profile.h"
+#include "screens/DeveloperKeys.h"
 #include "screens/EnemyGoal.h"
 #include "screens/MainGame.h"
-#include "services/Files.h"
 #include "services/Input.h"
 #include "services/KeyCodes.h"
 #include "services/Log.h"
@@ -24,10 +24,6 @@ constexpr int HARSH_EVENTS[] = {2, 3, 12, 13};
 constexpr int GENTLE_LEVELS = 3;
 constexpr float PASS_STEP = 0.3f;
 constexpr int EVENT_POINTS = 500;
-
-bool cheatsEnabled() {
-    return svc::fileType("cheats.txt") == svc::FILE_REGULAR;
-}
 
 // One wild card of the player's fan flies away.
 void destroyRandomWildCard() {
@@ -126,7 +122,7 @@ int TEventPanel::_prepareCards() {
 }
 
 void TEventPanel::_handleKeys() {
-    if (svc::keyHit(KEY_SPACE) && cheatsEnabled()) stepTime = SLOW_STEP_TIME;
+    if (svc::keyHit(KEY_SPACE) && developerKeysOn()) stepTime = SLOW_STEP_TIME;
 }
 
 void installEventPanels(TMainGame& game) {

@@ -15,6 +15,7 @@
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "player/Managers.h"
+#include "screens/DeveloperKeys.h"
 #include "screens/LaterScreens.h"
 #include "screens/MatchLayout.h"
 #include "screens/SystemTick.h"
@@ -40,9 +41,8 @@ int now() {
     return svc::milliSecs();
 }
 
-// Developer keys work only where a "cheats.txt" lies in the current folder.
 bool cheatsEnabled() {
-    return svc::fileType("cheats.txt") == svc::FILE_REGULAR;
+    return developerKeysOn();
 }
 
 svc::TImagePtr captionImage(int i) {

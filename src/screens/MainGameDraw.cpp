@@ -16,6 +16,7 @@
 #include "gui/BMFont.h"
 #include "gui/Gui.h"
 #include "player/Profile.h"
+#include "screens/DeveloperKeys.h"
 #include "screens/LaterScreens.h"
 #include "screens/MainGame.h"
 #include "screens/MatchLayout.h"
@@ -465,7 +466,7 @@ int TMainGame::_drawPaires() {
 }
 
 int TMainGame::_drawDebug() {
-    if (!svc::keyDown(KEY_M) || svc::fileType("cheats.txt") != svc::FILE_REGULAR) return 0;
+    if (!svc::keyDown(KEY_M) || !developerKeysOn()) return 0;
     plainState();
     svc::setImageFont(nullptr);
     std::string lines[] = {

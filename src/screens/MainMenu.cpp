@@ -10,6 +10,7 @@
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "player/Managers.h"
+#include "screens/DeveloperKeys.h"
 #include "screens/FlashEffect.h"
 #include "screens/LaterScreens.h"
 #include "screens/PopUp.h"
@@ -375,7 +376,7 @@ TDim TMainMenu::countBrDim(const TDim& dim, float t) {
 }
 
 bool TMainMenu::cheatsOn() {
-    return svc::fileType("Cheats.txt") != svc::FILE_NONE;
+    return developerKeysOn();
 }
 
 int TMainMenu::_controlGUI() {

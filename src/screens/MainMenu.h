@@ -70,8 +70,8 @@ public:
     // The point of a quadratic curve kept in a TDim (start x, y; control
     // x1, y1; end w, h) at t, each coordinate truncated.
     static TDim countBrDim(const TDim& dim, float t);
-    // Whether developer keys (and the editor's button) are on: a file
-    // "Cheats.txt" in the current folder.
+    // Whether developer keys (and the editor's button) are on: a cheats
+    // file in the current folder (see DeveloperKeys.h).
     static bool cheatsOn();
 
     svc::TImagePtr back, logo, pasek, cardsImg, mask;

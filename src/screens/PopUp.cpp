@@ -86,6 +86,8 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo) {
 
 int TPopUp::update() {
     systemTick();
+    // The screen that asked keeps moving behind the message (its lights, its sparks).
+    if (ekran) ekran->updateBackground();
     gui->update();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "player/Managers.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "screens/DeveloperKeys.h"
 #include "screens/SystemTick.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -92,7 +93,7 @@ TPoziomPtr stageOf(const TWorldCup& cup, int r) {
 }
 
 bool cheatsEnabled() {
-    return svc::fileType("cheats.txt") == svc::FILE_REGULAR;
+    return developerKeysOn();
 }
 }  // namespace
 

@@ -17,6 +17,8 @@ struct ScriptState {
     std::optional<TInputScript> script;
     int frameLimit = 0;
     int lastPolledFrame = 0;
+    int framesBefore = 0;  // presented before the script's frame 1
+    bool held = false;
     std::string baseDir;
 };
 ScriptState& state() {
@@ -73,6 +75,8 @@ std::string screenshotPath(const std::string& path) {
 void setInputScript(TInputScript script) {
     state().script = std::move(script);
     state().lastPolledFrame = 0;
+    state().framesBefore = 0;
+    state().held = false;
 }
 void clearInputScript() {
     state().script.reset();
@@ -84,8 +88,18 @@ void setScriptBaseDir(std::string dir) {
     state().baseDir = std::move(dir);
 }
 
+void holdScript() {
+    state().held = true;
+}
+void startScriptFromHere() {
+    state().held = false;
+    state().framesBefore = presentedFrames();
+}
+
 void scriptPoll(int frame) {
     ScriptState& s = state();
+    if (s.held) return;
+    frame -= s.framesBefore;
     // Several polls can happen within one frame; its events go in once.
     if (frame == s.lastPolledFrame) return;
     s.lastPolledFrame = frame;
@@ -97,7 +111,8 @@ void scriptPoll(int frame) {
 
 void scriptPresented(int frame) {
     ScriptState& s = state();
-    if (!s.script) return;
+    if (!s.script || s.held) return;
+    frame -= s.framesBefore;
     for (const TScriptEvent& event : s.script->eventsAt(frame)) {
         if (event.kind != TScriptEvent::Screenshot) continue;
         std::string path = screenshotPath(event.text);

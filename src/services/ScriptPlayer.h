@@ -16,6 +16,12 @@ void setFrameLimit(int frames);
 // was started from; the game itself changes into its content folder).
 void setScriptBaseDir(std::string dir);
 
+// Frame 1 of the script (and of the frame limit) is the frame after the
+// ones presented so far: what start-up shows before the game (the logo
+// intro) takes no frames of a script. Until then the script waits.
+void holdScript();
+void startScriptFromHere();
+
 // Hooks called by the platform layer.
 void scriptPoll(int frame);       // from pollSystem; frame = presented frames + 1
 void scriptPresented(int frame);  // from presentFrame, after the frame is shown

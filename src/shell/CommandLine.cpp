@@ -43,6 +43,8 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             line.headless = true;
         } else if (arg == "--fixed-step") {
             line.fixedStep = true;
+        } else if (arg == "--no-intro") {
+            line.noIntro = true;
         } else if (arg == "--window") {
             line.fullScreen = false;
         } else if (arg == "--fullscreen") {
@@ -101,6 +103,7 @@ std::string TCommandLine::usage() {
            "  --size WxH        the window's size in pixels, e.g. 1280x720 (the picture keeps its shape)\n"
            "  --headless        no visible window and no sound output\n"
            "  --fixed-step      every frame lasts exactly 1/60 s of game time\n"
+           "  --no-intro        start without the logo intro\n"
            "  --script FILE     play timed input from FILE (see docs/scripts.md)\n"
            "  --frames N        close after N frames\n"
            "  --level FILE      play the level FILE as a test match, then exit\n"

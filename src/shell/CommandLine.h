@@ -17,6 +17,7 @@ struct TCommandLine {
     std::optional<TWindowSize> windowSize;  // --size WxH: the window's size in pixels
     bool headless = false;
     bool fixedStep = false;
+    bool noIntro = false;  // start without the logo intro
     std::optional<std::string> scriptPath;
     std::optional<std::string> levelFile;  // play this level in test mode, then exit
     std::optional<std::string> debugLog;   // where the debug log goes ("-": standard output)

@@ -8,6 +8,7 @@
 #include "gui/GuiContext.h"
 #include "player/Managers.h"
 #include "player/Paths.h"
+#include "screens/LogoIntro.h"
 #include "screens/SystemTick.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
@@ -17,6 +18,7 @@
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/Random.h"
+#include "services/ScriptPlayer.h"
 #include "shell/Control.h"
 #include "shell/Screens.h"
 #include "tournament/Team.h"
@@ -92,7 +94,13 @@ int setupGame() {
     pointImage = svc::loadImage("gfx/point.png", svc::IMAGE_DEFAULT_FLAGS);
     bigFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 72, svc::FONT_SMOOTH);
 
-    // The logo intro comes here once the game has one.
+    // A level played on its own goes straight to the table. A script's
+    // frame 1 comes after the intro, which takes none of its frames.
+    if (runSettings.intro && !runSettings.levelFile) {
+        svc::holdScript();
+        runLogoIntro();
+        svc::startScriptFromHere();
+    }
     TLoadingScreen& loading = screens().loading;
     loading.load();
     loading.PART1();

@@ -6,9 +6,11 @@
 #include "effects/Effects.h"
 #include "gui/Theme.h"
 #include "player/Managers.h"
+#include "screens/Credits.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
 #include "screens/EventPanel.h"
+#include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
@@ -91,10 +93,9 @@ int TLoadingScreen::PART1() {
 int TLoadingScreen::PART2() {
     // The dialogs and the match screen's menu and win screen.
     installDialogs(screens().mainGame);
-    static TPlaceholderCredits credits;
-    laterScreens().credits = &credits;
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
+    installFindGames(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();
@@ -110,6 +111,8 @@ int TLoadingScreen::PART2() {
 int TLoadingScreen::PART3() {
     levelManager().setup();
     profileManager().setup();
+    credits().setup();
+    laterScreens().credits = &credits();
     globalSnd()._setupExctMusic(2);
     globalSnd()._setupExctMusic(5);
     globalSnd()._setupExctMusic(8);
@@ -146,6 +149,7 @@ int TLoadingScreen::PART5() {
     globalSnd()._setupExctMusic(4);
     globalSnd()._setupExctMusic(7);
     TKonfetti::setup();
+    screens().moreGames.setup();
     svc::flushMouse();
     svc::flushKeys();
     progress();

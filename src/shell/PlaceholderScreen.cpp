@@ -90,7 +90,4 @@ void TPlaceholderScreen::handleInput() {
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
 }
 
-int TPlaceholderCredits::mainLoop(TEkran*) {
-    screens().credits.mainLoop();
-    return 1;
-}
+

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "screens/Ekran.h"
-#include "screens/LaterScreens.h"
 
 // A key that opens something over a placeholder screen.
 struct TPlaceholderAction {
@@ -43,9 +42,3 @@ private:
     float shown_ = 0.0f;
 };
 
-// The credits placeholder of the shell's screens, run over the main menu
-// through its seam until the credits screen is built.
-class TPlaceholderCredits : public TCreditsOverlay {
-public:
-    int mainLoop(TEkran* behind) override;
-};

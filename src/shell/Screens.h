@@ -4,6 +4,7 @@
 #include "levels/Level.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/MoreGames.h"
 #include "screens/ResultScreens.h"
 #include "screens/Tabele.h"
 #include "screens/WinCup.h"
@@ -21,10 +22,8 @@ struct TScreens {
     TPucharowaLose pucharowaLose;
     TWinCup winCup;
     TWinCupShowcase cupWonShowcase{winCup};
-    TPlaceholderScreen moreGames{"More Games", "MAIN-MENU"};
+    TMoreGames moreGames;
     TMatchEndInfo matchEndInfo;
-    // Shown over the main menu (see TPlaceholderOverlay).
-    TPlaceholderScreen credits{"Credits", "MAIN-MENU", true};
     TLoadingScreen loading;
 };
 

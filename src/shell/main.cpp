@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     svc::setFrameLimit(line->frames);
 
     runSettings.seed = line->seed;
+    runSettings.intro = !line->noIntro;
     runSettings.fullScreen = line->fullScreen;
     if (line->windowSize) {
         runSettings.windowWidth = line->windowSize->width;

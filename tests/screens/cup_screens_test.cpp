@@ -148,6 +148,17 @@ TEST_F(CupScreensTest, EachResultScreenOpensThenReturnsItsCommandAfterEnter) {
     }
 }
 
+TEST_F(CupScreensTest, TheCupWonShownFromTheMenuKeepsThePlayersCup) {
+    TWinCup screen;
+    screen.setup();
+    TWinCupShowcase showcase(screen);
+    profileManager().activeProfile().questLevel = std::make_shared<TLevel>();
+    playScriptFromNextFrame({{120, "key 13"}});
+    showcase.mainLoop(nullptr);
+    EXPECT_NE(profileManager().activeProfile().questLevel, nullptr);
+    EXPECT_FALSE(screen.keepsQuest) << "a cup really won still ends the quest";
+}
+
 TEST_F(CupScreensTest, ResultScreenWaitsInBlackUntilItIsShownAndSpinsThePanelIn) {
     TWatched<TFazaPucharowa> screen;
     screen.setup();

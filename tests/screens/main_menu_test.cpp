@@ -320,15 +320,17 @@ TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
         return std::vector<int>{findBall.runs, penaltyKick.runs, findThreeCards.runs, shootOut.runs, cupWon.runs};
     };
     struct Case {
+        const char* file;  // the cheats file, if any
         bool cheats;
         int cx, cy;
     };
-    for (Case c : {Case{false, 33, 208}, Case{true, 33 + 5, 208 - 5}}) {
+    for (Case c : {Case{nullptr, false, 33, 208}, Case{"Cheats.txt", true, 33 + 5, 208 - 5},
+                   Case{"cheats.txt", true, 33 + 5, 208 - 5}}) {
         // The menu's files are loaded; only the check for the cheats file
         // looks at the current folder.
-        fs::path folder = data.path() / (c.cheats ? "cheats" : "plain");
+        fs::path folder = data.path() / (c.file ? c.file : "plain");
         fs::create_directories(folder);
-        if (c.cheats) std::ofstream(folder / "Cheats.txt") << "\n";
+        if (c.file) std::ofstream(folder / c.file) << "\n";
         svc::changeDir(folder.string());
         menu.cx = 33;
         menu.cy = 208;
@@ -345,6 +347,8 @@ TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
         EXPECT_EQ(menu.cy, c.cy) << c.cheats;
         EXPECT_EQ(menu.Gui->getItem("EDITOR")->_v, c.cheats ? 1 : 0);
         EXPECT_EQ(runsOfEach(), std::vector<int>(5, c.cheats ? 1 : 0)) << c.cheats;
+        for (auto* counter : {&findBall.runs, &penaltyKick.runs, &findThreeCards.runs}) *counter = 0;
+        shootOut.runs = cupWon.runs = 0;
         svc::changeDir(BRODLIN_CONTENT_DIR);
     }
 }

@@ -8,6 +8,7 @@
 #include "player/Managers.h"
 #include "player/Paths.h"
 #include "services/Clock.h"
+#include "services/Files.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/InputScript.h"
@@ -44,7 +45,7 @@ protected:
     }
     static std::vector<TPlaceholderScreen*> all() {
         TScreens& s = screens();
-        return {&s.editor, &s.moreGames};
+        return {&s.editor};
     }
     // The cup's result screens wait for the player: Enter, once they are shown.
     static void pressEnterSoon() {
@@ -62,6 +63,12 @@ protected:
         profile.levelId = 1;
     }
     // Escape a few frames from now, for the screens that wait for the player.
+    // The more-games screen reads its files from the content folder.
+    struct TInContentFolder {
+        std::string before = svc::currentDir();
+        TInContentFolder() { svc::changeDir(BRODLIN_CONTENT_DIR); }
+        ~TInContentFolder() { svc::changeDir(before); }
+    };
     static void escapeSoon() {
         std::string error;
         auto script =
@@ -129,20 +136,23 @@ TEST_F(ControlTest, CupCommandsRunTheirResultScreens) {
 }
 
 TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
-    screens().moreGames.result = "EDITOR";
+    TInContentFolder content;
+    escapeSoon();
     EXPECT_EQ(Control::step("more"), "MAIN-MENU");
-    EXPECT_EQ(screens().moreGames.visits, 1);
+    EXPECT_EQ(where, "MAIN-MENU");
+    EXPECT_FLOAT_EQ(screens().moreGames.fade, 1.0f) << "it left through black";
     EXPECT_EQ(screens().editor.visits, 0);
 }
 
 TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
+    TInContentFolder content;
     screens().editor.result = "more";
     where = "editor";
     leaveTheMainMenuWithEscape();
     Control::mainLoop();
     EXPECT_EQ(where, "END");
     EXPECT_EQ(screens().editor.visits, 1);
-    EXPECT_EQ(screens().moreGames.visits, 1);
+    EXPECT_FLOAT_EQ(screens().moreGames.fade, 1.0f) << "more games ran and left";
     EXPECT_EQ(screens().mainMenu.wynik, "END") << "the menu's Escape ended the run";
     // EDITOR, MORE and MAIN-MENU ran; END saves nothing. The menu's own
     // way out saves once more.
@@ -169,7 +179,7 @@ TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
-    TPlaceholderScreen& menu = screens().credits;
+    TPlaceholderScreen& menu = screens().editor;
     int runs = 0, charactersLeft = -1;
     menu.actions = {{KEY_P, "P: Profiles", [&](TEkran&) {
                          runs++;

@@ -2,11 +2,13 @@
 // the navigation loop to "END", with screenshots along the way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -281,28 +283,78 @@ std::vector<std::string> cupCommands(const std::string& output) {
 }
 }  // namespace
 
-TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
-    // The developer keys need a "cheats.txt" in the content folder: a copy of it.
-    fs::path content = dir / "content";
-    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "cheats.txt") << "on\n";
-    // A name, PLAY CUP, a flag, "exit" of the country choice, PLAY on the
-    // tables; then, every 600 frames, three goals (G) and the win (W), OK on
-    // the summary, Enter on the match end, PLAY on the tables, and Escape
-    // twice (the in-game menu opens and closes; on the menu at the end the
-    // first one ends the game).
-    std::string script =
-        "140 type Ann\n170 key 13\n265 click 893 397\n335 click 435 320\n350 click 710 566\n"
-        "460 click 512 720\n";
-    const std::pair<int, const char*> cycle[] = {
-        {0, "key 71"},   {40, "key 71"},         {80, "key 71"},  {120, "key 87"}, {400, "click 512 578"},
-        {470, "key 13"}, {540, "click 512 720"}, {570, "key 27"}, {585, "key 27"}};
-    for (int start = 700; start < 40000; start += 600)
-        for (const auto& [offset, event] : cycle)
-            script += std::to_string(start + offset) + " " + event + "\n";
-    RunResult run = runGame("--headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
-                            " --data-dir " + (dir / "data").string() + " --script " +
-                            write("cup.txt", script) + " --frames 40000");
+namespace {
+// From a first start to the first level of a new cup: the name, PLAY CUP, a
+// flag, "exit" of the country choice and PLAY on the tables.
+const std::string START_A_CUP =
+    "140 type Ann\n170 key 13\n265 click 893 397\n335 click 435 320\n350 click 710 566\n460 click 512 720\n";
+
+// Every 600 frames from frame 700, one level: the events of `cycle` at
+// their offsets.
+std::string everyLevel(const std::vector<std::pair<int, std::string>>& cycle, int lastFrame) {
+    std::string script;
+    for (int start = 700; start < lastFrame; start += 600)
+        for (const auto& [offset, event] : cycle) script += std::to_string(start + offset) + " " + event + "\n";
+    return script;
+}
+
+// After the level's win (W): OK on the summary, Enter on the match end, PLAY
+// on the tables, and Escape twice (the in-game menu opens and closes; on the
+// menu at the end the first one ends the game).
+const std::vector<std::pair<int, std::string>> AFTER_THE_WIN = {
+    {400, "click 512 578"}, {470, "key 13"}, {540, "click 512 720"}, {570, "key 27"}, {585, "key 27"}};
+}  // namespace
+
+class GameCupRunTest : public GameRunTest {
+protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        // The developer keys need a "cheats.txt" in the content folder: a copy of it.
+        content = dir / "content";
+        fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::ofstream(content / "cheats.txt") << "on\n";
+    }
+    RunResult play(const std::string& name, const std::string& script, int frames, int seed = 2) {
+        return runGame("--headless --fixed-step --seed " + std::to_string(seed) + " --debug-log - --content " +
+                       content.string() + " --data-dir " + (dir / "data").string() + " --script " +
+                       write(name, script) + " --frames " + std::to_string(frames));
+    }
+    // Like play, but sends SIGTERM once `timeToStop` says so of a line of the
+    // game's output.
+    RunResult playThenTerminate(const std::string& name, const std::string& script,
+                                const std::function<bool(const std::string&)>& timeToStop) {
+        // The shell prints its own id, then becomes the game.
+        std::string command = "echo $$; exec " + std::string(BRODLIN_EXE) +
+                              " --headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
+                              " --data-dir " + (dir / "data").string() + " --script " + write(name, script) +
+                              " --frames 20000 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char line[4096];
+        pid_t game = std::fgets(line, sizeof line, pipe) ? pid_t(std::atoi(line)) : 0;
+        bool sent = false;
+        while (std::fgets(line, sizeof line, pipe)) {
+            result.output += line;
+            if (!sent && game > 0 && timeToStop(line)) sent = ::kill(game, SIGTERM) == 0;
+        }
+        int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    std::string savedProfile() {
+        std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(profile), {});
+    }
+    fs::path content;
+};
+
+TEST_F(GameCupRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
+    // Three goals (G) and the win (W) in every level.
+    std::vector<std::pair<int, std::string>> cycle = {
+        {0, "key 71"}, {40, "key 71"}, {80, "key 71"}, {120, "key 87"}};
+    cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
+    RunResult run = play("cup.txt", START_A_CUP + everyLevel(cycle, 40000), 40000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP",
                                                "TABELE",    "TABELE",
@@ -313,9 +365,128 @@ TEST_F(GameRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
                                                "END"};
     EXPECT_EQ(cupCommands(run.output), expected);
     // The cup is won and over: nothing to resume.
-    std::ifstream profile(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat", std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(profile), {});
-    EXPECT_NE(text.find("questLevel = 0"), std::string::npos) << text.substr(0, 400);
+    std::string profile = savedProfile();
+    EXPECT_NE(profile.find("questLevel = 0"), std::string::npos) << profile.substr(0, 400);
+}
+
+TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
+    // Every level won without a goal: three goalless draws are not enough.
+    std::vector<std::pair<int, std::string>> cycle = {{120, "key 87"}};
+    cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
+    RunResult run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE",    "TABELE",
+                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE",    "MAIN-MENU",
+                                               "END"};
+    EXPECT_EQ(cupCommands(run.output), expected);
+    EXPECT_NE(run.output.find("NIE WYSZEDLES Z GRUPY"), std::string::npos);
+    std::string profile = savedProfile();
+    EXPECT_NE(profile.find("questLevel = 0"), std::string::npos) << profile.substr(0, 400);
+}
+
+TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
+    // A goal and the first level won, then the window closed during the second.
+    RunResult first = play("leave.txt",
+                           START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n",
+                           3000);
+    ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+    const std::string left = savedProfile();
+    EXPECT_NE(left.find("levelID = 2"), std::string::npos) << left.substr(0, 400);
+    EXPECT_NE(left.find("questLevel = 1"), std::string::npos) << left.substr(0, 400);
+    EXPECT_NE(left.find("wynik = 1, 0"), std::string::npos) << "the goal is kept";
+
+    // The next start: PLAY CUP asks, "Play on" resumes the same match.
+    RunResult second = play("resume.txt", "265 click 893 397\n340 click 400 395\n700 close\n", 3000, 3);
+    ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
+    const std::vector<std::string> expected = {"MAIN-MENU", "RESUME-QUEST"};
+    EXPECT_EQ(cupCommands(second.output), expected);
+    EXPECT_NE(second.output.find("WHERE : MAIN-GAME"), std::string::npos);
+    // Nothing was lost by leaving twice: the same level, score and helps.
+    EXPECT_EQ(savedProfile(), left);
+}
+
+TEST_F(GameCupRunTest, ACupEndedBySigtermIsKept) {
+    // A goal and the first level won; in the second level (from about frame
+    // 1200) another goal at 1400, and the signal some 400 frames of play
+    // into it. Only the save on the way out can keep that second goal.
+    int levelsStarted = 0, framesOfPlay = 0;
+    RunResult run = playThenTerminate(
+        "term.txt", START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1400 key 71\n",
+        [&](const std::string& line) {
+            if (line.starts_with("WHERE : MAIN-GAME")) ++levelsStarted;
+            if (levelsStarted == 2 && line == "GAME\n") ++framesOfPlay;
+            return framesOfPlay == 400;
+        });
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("WHERE : END"), std::string::npos) << "ended by the signal, not by the script";
+    const std::string kept = savedProfile();
+    EXPECT_NE(kept.find("levelID = 2"), std::string::npos) << kept.substr(0, 400);
+    EXPECT_NE(kept.find("questLevel = 1"), std::string::npos) << kept.substr(0, 400);
+    EXPECT_NE(kept.find("wynik = 2, 0"), std::string::npos) << "both goals are kept";
+}
+
+namespace {
+// What follows `prefix` on the first line of the log that starts with it ("" when none).
+std::string logValue(const std::string& output, const std::string& prefix) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    return "";
+}
+
+// Whether every card content in `wanted` lies among the first `turned` cards of a deal
+// (one digit per card, row by row), so that turning those cards finds them all.
+bool foundAmongFirst(const std::string& deal, int turned, const std::string& wanted) {
+    for (char content : wanted)
+        if (deal.find(content) >= std::size_t(turned)) return false;
+    return true;
+}
+}  // namespace
+
+TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
+    // The developer keys need a "Cheats.txt" in the folder the game runs in: a copy of the content.
+    fs::path content = dir / "content";
+    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "Cheats.txt") << "on\n";
+    // A name; B and five cards of the top row, 40 frames apart so that each has
+    // turned before the next; Enter on the result; C and the top row with two
+    // cards of the bottom row; Enter; Escape ends the game. Card centres: the
+    // grid of 66 x 92 cards, 10 px apart, centred on (512, 424).
+    std::string script = "140 type Ann\n170 key 13\n240 key 66\n";
+    const int xs[] = {355, 431, 507, 583, 659};
+    for (int k = 0; k < 5; ++k)
+        script += std::to_string(280 + 40 * k) + " click " + std::to_string(xs[k]) + " 368\n";
+    script += "500 key 13\n520 key 13\n580 key 67\n";
+    for (int k = 0; k < 7; ++k)
+        script += std::to_string(620 + 40 * k) + " click " + std::to_string(xs[k % 5]) +
+                  (k < 5 ? " 368\n" : " 470\n");
+    script += "920 key 13\n940 key 13\n1020 key 27\n";
+    const std::string scriptFile = write("cards.txt", script);
+    auto play = [&] {
+        fs::remove_all(dir / "data");
+        return runGame("--headless --fixed-step --seed 8 --debug-log - --content " + content.string() +
+                       " --data-dir " + (dir / "data").string() + " --script " + scriptFile +
+                       " --frames 1300");
+    };
+    RunResult first = play();
+    ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+    EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << first.output;
+    const std::string ballDeal = logValue(first.output, "FIND-BALL KARTY : ");
+    const std::string threeDeal = logValue(first.output, "FIND-3-CARDS KARTY : ");
+    ASSERT_EQ(ballDeal.size(), 10u) << first.output;
+    ASSERT_EQ(threeDeal.size(), 10u) << first.output;
+    // With this seed the ball lies among the first five cards, and the ball and
+    // both players among the first seven: both games are won.
+    EXPECT_TRUE(foundAmongFirst(ballDeal, 5, "1")) << ballDeal;
+    EXPECT_TRUE(foundAmongFirst(threeDeal, 7, "123")) << threeDeal;
+    EXPECT_EQ(logValue(first.output, "FIND-BALL WYNIK : "), "1");
+    EXPECT_EQ(logValue(first.output, "FIND-3-CARDS WYNIK : "), "1");
+
+    RunResult second = play();
+    ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
+    for (const char* line :
+         {"FIND-BALL KARTY : ", "FIND-BALL WYNIK : ", "FIND-3-CARDS KARTY : ", "FIND-3-CARDS WYNIK : "})
+        EXPECT_EQ(logValue(second.output, line), logValue(first.output, line)) << line;
 }
 
 TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {

@@ -24,7 +24,8 @@ the 1024 x 768 screen):
                 from the screen's top right corner.
 - flash.png     a star glint 170 x 192, handle (85, 96).
 - MainMenu.gui  the buttons PLAYQUEST, SETTINGS, CREDITS, EXIT, the "manager" text
-                button and the developer's EDITOR button (hidden unless Cheats.txt exists).
+                button, the "More games" text button and the developer's EDITOR button
+                (hidden unless Cheats.txt exists).
 """
 
 import math
@@ -514,6 +515,8 @@ def gui_file():
         lines.append(f'BUTTON {ident} {{ POSITION = "{CAPTION_CX} {y}" TYP = FSTEP_BLEND_BUTTON GFX = {image} }}')
     lines.append(f'BUTTON manager {{ POSITION = "{MANAGER_AT[0]} {MANAGER_AT[1]}" TYP = TEXT_BUTTON '
                  f'TXT = "Player" FONT = body RGB = "{CREAM[0]} {CREAM[1]} {CREAM[2]}" OUTLINE = "6 12 30" }}')
+    lines.append('BUTTON MORE { POSITION = "872 748" TYP = TEXT_BUTTON TXT = "More games" FONT = small '
+                 'RGB = "200 210 230" OUTLINE = "6 12 30" }')
     lines.append('BUTTON EDITOR { POSITION = "960 748" TYP = TEXT_BUTTON TXT = "EDITOR" FONT = small '
                  'RGB = "200 210 230" OUTLINE = "6 12 30" VISIBLE = 0 }')
     path = c.content_path(*OUT, "MainMenu.gui")

@@ -1,0 +1,9 @@
+#include "screens/DeveloperKeys.h"
+
+#include "services/Files.h"
+
+bool developerKeysOn() {
+    for (const char* name : {"cheats.txt", "Cheats.txt"})
+        if (svc::fileType(name) == svc::FILE_REGULAR) return true;
+    return false;
+}

@@ -1,0 +1,106 @@
+// More games: the places of the carousel, its moves by key and button, the
+// click that opens a game's address, and the way back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "gui/Gui.h"
+#include "gui/GuiObject.h"
+#include "screens/MoreGames.h"
+
+namespace {
+
+class MoreGamesTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        screen.setup();
+        screen.openAddress = [this](std::string_view url) {
+            opened.emplace_back(url);
+            return true;
+        };
+        for (const TGameCom& game : screen.games)
+            if (game.img) shipped.push_back(game);
+    }
+    // The first n games of the shipped file.
+    void keepGames(int n) {
+        std::vector<TGameCom> list(shipped.begin(), shipped.begin() + n);
+        screen.placeGames(list);
+    }
+    int centreId() const { return screen.holdsGame(screen.ind) ? screen.games[std::size_t(screen.ind)].id : 0; }
+    std::string clickOnItem(const std::string& id) {
+        TGuiObjectPtr item = screen.gui->getItem(id);
+        return "click " + std::to_string(int((item->dim.x1 + item->dim.x2) / 2)) + " " +
+               std::to_string(int((item->dim.y1 + item->dim.y2) / 2));
+    }
+    TMoreGames screen;
+    std::vector<TGameCom> shipped;
+    std::vector<std::string> opened;
+};
+
+TEST_F(MoreGamesTest, GamesTakeTheMiddlePlacesWithTheFirstInTheCentre) {
+    ASSERT_GE(shipped.size(), 3u) << "data/MORE_GAMES.dat";
+    keepGames(3);
+    ASSERT_EQ(screen.games.size(), 10u) << "2n + 4 places";
+    EXPECT_EQ(screen.ind, 5);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.holdsGame(i), i >= 5 && i <= 7) << i;
+    struct Place {
+        int index;
+        float x, s, a;
+    };
+    for (Place p : {Place{5, 210, 1, 1}, Place{6, 410, 0.8f, 1}, Place{7, 610, 0.64f, 1}, Place{4, -390, 1.2f, 0},
+                    Place{3, -990, 1.44f, 0}}) {
+        const TGameCom& game = screen.games[std::size_t(p.index)];
+        EXPECT_FLOAT_EQ(game.x, p.x) << p.index;
+        EXPECT_NEAR(game.s, p.s, 1e-5) << p.index;
+        EXPECT_FLOAT_EQ(game.a, p.a) << p.index;
+    }
+}
+
+TEST_F(MoreGamesTest, TheArrowsAndButtonsBringTheNextGameToTheCentreAndBack) {
+    keepGames(3);
+    const int first = centreId();
+    // Left arrow: the second game; NEXT held: the third.
+    playScript({{10, "key 37"},
+                {40, "move " + clickOnItem("NEXT").substr(6)},
+                {41, "press 1"},
+                {43, "release 1"},
+                {80, "key 27"}});
+    EXPECT_EQ(screen.mainLoop(), "MAIN-MENU");
+    EXPECT_EQ(centreId(), shipped[2].id);
+    EXPECT_NE(first, centreId());
+    // Nothing after the last; the right arrow goes back to the second.
+    playScript({{10, "key 37"}, {40, "key 39"}, {80, "key 27"}});
+    screen.mainLoop();
+    EXPECT_EQ(centreId(), shipped[1].id);
+}
+
+TEST_F(MoreGamesTest, WithOneGameTheCarouselStaysPut) {
+    keepGames(1);
+    EXPECT_FALSE(screen.holdsGame(screen.ind - 1));
+    EXPECT_FALSE(screen.holdsGame(screen.ind + 1));
+    playScript({{10, "key 37"}, {12, "key 39"}, {40, "key 27"}});
+    screen.mainLoop();
+    EXPECT_EQ(centreId(), shipped[0].id);
+    EXPECT_FLOAT_EQ(screen.p, 0);
+}
+
+TEST_F(MoreGamesTest, AClickOnTheCentrePictureOpensItsAddressAndOnlyThere) {
+    keepGames(3);
+    // The centre picture is drawn around (210, 340); the next one around (410, 340).
+    playScript({{20, "click 210 340"}, {30, "click 440 300"}, {40, "click 512 740"}, {60, "key 27"}});
+    screen.mainLoop();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], shipped[0].url);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << "every game has a web address";
+}
+
+TEST_F(MoreGamesTest, ExitLeadsBackThroughBlack) {
+    playScript({{30, clickOnItem("EXIT")}});
+    EXPECT_EQ(screen.mainLoop(), "MAIN-MENU");
+    EXPECT_FLOAT_EQ(screen.fade, 1.0f);
+}
+
+}  // namespace
