@@ -35,6 +35,7 @@ GFX=(
   cursors
   table_backs
   shootout
+  penalty_kick
   captions
   particles
   konfetti
@@ -62,6 +63,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/group_names.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_game_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/shootout_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/penalty_kick_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py

@@ -31,6 +31,8 @@ void installDialogs(TMainGame& game) {
     profileManagerScreen().setup();
     remisShootOut().setup();
     setRemisScreen(&remisShootOut());
+    static TShootOutKicks shootOutKicks;
+    laterScreens().penaltyKicks = &shootOutKicks;
     static TShootOutShowcase shootOutShowcase;
     laterScreens().showcase.shootOut = &shootOutShowcase;
     laterScreens().profileManager = &profileManagerScreen();

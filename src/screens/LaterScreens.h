@@ -109,8 +109,8 @@ public:
 };
 // The kicks of a penalty shoot-out, each over `behind`; 1 when it went in.
 // The opponent's kick is the opponent's shot (laterScreens().enemyGoal);
-// until the penalty kick exists, the player's goes in with a fixed chance
-// drawn from the game's seeded random numbers.
+// the player's goes in here with a fixed chance drawn from the game's
+// seeded random numbers (the shoot-out's own kicks play the penalty kick).
 class TPenaltyKicks {
 public:
     static constexpr float PLAYER_SCORES = 0.75f;

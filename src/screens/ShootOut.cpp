@@ -12,6 +12,10 @@ TRemisScreen& remisShootOut() {
     return screen;
 }
 
+int TShootOutKicks::playerKick(TEkran* behind) {
+    return laterScreens().penaltyKick->mainLoop(behind) == 1 ? 1 : 0;
+}
+
 int TRemisScreen::setup() {
     back = svc::loadImage("gfx/backgrounds/background-3.jpg", svc::IMAGE_DEFAULT_FLAGS);
     titlefont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 66, svc::FONT_SMOOTH);

@@ -12,6 +12,7 @@
 #include "screens/EventPanel.h"
 #include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
+#include "screens/PenaltyKick.h"
 #include "screens/WyborKraju.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -96,6 +97,7 @@ int TLoadingScreen::PART2() {
     screens().mainMenu.setup();
     installCupScreens(screens().mainGame);
     installFindGames(screens().mainGame);
+    installPenaltyKick(screens().mainGame);
     // The country choice runs over the main menu, which only the shell knows.
     wyborKraju().behind = &screens().mainMenu;
     laterScreens().countryChoice = &wyborKraju();

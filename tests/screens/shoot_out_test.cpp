@@ -86,3 +86,34 @@ TEST_F(ShootOutTest, TheStandInKicksFollowTheSeed) {
 }
 
 }  // namespace
+
+namespace {
+// The penalty kick as a test plays it: each kick's result in turn, and the
+// screen it was drawn over.
+struct TScriptedPenalty : TMiniGame {
+    std::vector<int> results;
+    std::vector<TEkran*> over;
+    int mainLoop(TEkran* behind) override {
+        over.push_back(behind);
+        int result = results.empty() ? 0 : results.front();
+        if (!results.empty()) results.erase(results.begin());
+        return result;
+    }
+};
+
+TEST_F(ShootOutTest, ThePlayersKicksArePenaltyKicksOverTheShootOut) {
+    TScriptedPenalty penalty;
+    penalty.results = {1, 1, 0, 1, 1};
+    laterScreens().penaltyKick = &penalty;
+    // The opponent misses every kick here.
+    struct TOpponentMisses : TShootOutKicks {
+        int opponentKick(TEkran*) override { return 0; }
+    } kicks;
+    laterScreens().penaltyKicks = &kicks;
+    EXPECT_EQ(screen.mainLoop(), "WIN");
+    ASSERT_EQ(penalty.over.size(), 5u);
+    for (TEkran* behind : penalty.over) EXPECT_EQ(behind, &screen);
+    EXPECT_EQ(screen.wynik1, 4);
+    EXPECT_EQ(screen.wynik2, 0);
+}
+}  // namespace

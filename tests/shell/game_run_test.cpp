@@ -489,6 +489,45 @@ TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
         EXPECT_EQ(logValue(second.output, line), logValue(first.output, line)) << line;
 }
 
+namespace {
+// The penalty kick's lines of a run's trace: the kick and its result.
+std::vector<std::string> kickLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("PENALTY-KICK : ")) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
+    // The developer keys need a "cheats.txt" in the content folder: a copy of it.
+    fs::path content = dir / "content";
+    fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "cheats.txt") << "on\n";
+    // A name, then P on the menu; the button held for 60 frames kicks, Enter
+    // closes the pop-up of a miss, Escape leaves the menu.
+    std::string script = write("kick.txt",
+                               "140 type Ann\n170 key 13\n260 key 80\n"
+                               "300 press 1\n360 release 1\n520 key 13\n600 key 27\n");
+    auto run = [&] {
+        fs::remove_all(dir / "data");
+        return runGame("--headless --fixed-step --seed 4 --debug-log - --content " + content.string() +
+                       " --data-dir " + (dir / "data").string() + " --script " + script + " --frames 800");
+    };
+    RunResult first = run();
+    ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+    const std::vector<std::string> lines = kickLines(first.output);
+    ASSERT_EQ(lines.size(), 2u) << first.output.substr(0, 2000);
+    EXPECT_TRUE(lines[0].starts_with("PENALTY-KICK : SHOT k = ")) << lines[0];
+    EXPECT_EQ(lines[1], "PENALTY-KICK : GOAL");
+    EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << "back on the menu, then out";
+
+    RunResult second = run();
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(kickLines(second.output), lines);
+}
+
 TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
     // The developer key E opens the wild shot's panel on a level; the player
     // stops the cards and confirms. The developer keys need a "cheats.txt"

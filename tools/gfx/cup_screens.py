@@ -120,7 +120,7 @@ def result_panel(accent, score_band, stars=False):
             ctx.set_source_rgb(*c.rgb01(c.GOLD))
             ctx.fill()
     panel = d._finish(surface, (w, h))
-    return d._soft_shadow(panel, 5, 160)
+    return c.soft_shadow(panel, 5, 160, (0, 3))
 
 
 def check_panel():
@@ -140,7 +140,7 @@ def check_panel():
     ctx.set_source_rgba(*c.rgb01(c.GOLD, 0.8))
     ctx.fill()
     panel = d._finish(surface, (w, h))
-    return d._soft_shadow(panel, 5, 160)
+    return c.soft_shadow(panel, 5, 160, (0, 3))
 
 
 def pick_back():
@@ -177,7 +177,7 @@ def pick_back():
     ctx.set_source_rgba(*c.rgb01(c.NAVY, 0.08))
     ctx.fill()
     image = d._finish(surface, (w, h))
-    return d._soft_shadow(image, 6, 170)
+    return c.soft_shadow(image, 6, 170, (0, 3))
 
 
 def obwodka():
@@ -248,7 +248,7 @@ def cup():
     ctx.set_source_rgb(*c.rgb01(c.NAVY))
     ctx.fill()
     image = d._finish(surface, (w, h))
-    return d._soft_shadow(image, 4, 150)
+    return c.soft_shadow(image, 4, 150, (0, 3))
 
 
 def _star(ctx, cx, cy, outer, inner):
@@ -267,7 +267,7 @@ def cards_fan():
     for n, k in enumerate((8, 9, 10, 11, 12)):
         card = cell(k).rotate(24 - n * 12, resample=Image.BICUBIC, expand=True)
         out.alpha_composite(card, (int(20 + n * 14 - card.width / 2 + 60), int(120 - card.height / 2 + 60 + abs(n - 2) * 8)))
-    return d._soft_shadow(out, 5, 150)
+    return c.soft_shadow(out, 5, 150, (0, 3))
 
 
 def light(right):

@@ -52,37 +52,39 @@ def _lines(ctx):
     ctx.fill()
 
 
-def _net(ctx):
+def _net(ctx, left=GOAL_LEFT, right=GOAL_RIGHT, crossbar=CROSSBAR, goal_line=GOAL_LINE, depth=NET_DEPTH,
+         step=16, line_width=1.2):
     """The net behind the goal mouth: a dark back with a diamond mesh."""
-    top = CROSSBAR - NET_DEPTH * 0.4
-    ctx.rectangle(GOAL_LEFT + 6, top, GOAL_RIGHT - GOAL_LEFT - 12, GOAL_LINE - top)
+    top = crossbar - depth * 0.4
+    inset = 6 * (right - left) / (GOAL_RIGHT - GOAL_LEFT)
+    ctx.rectangle(left + inset, top, right - left - 2 * inset, goal_line - top)
     ctx.set_source_rgba(0.04, 0.07, 0.1, 0.55)
     ctx.fill()
     ctx.save()
-    ctx.rectangle(GOAL_LEFT + 6, top, GOAL_RIGHT - GOAL_LEFT - 12, GOAL_LINE - top)
+    ctx.rectangle(left + inset, top, right - left - 2 * inset, goal_line - top)
     ctx.clip()
     ctx.set_source_rgba(1, 1, 1, 0.3)
-    ctx.set_line_width(1.2)
-    step = 16
+    ctx.set_line_width(line_width)
     for k in range(-20, 50):
-        x = GOAL_LEFT + k * step
+        x = left + k * step
         ctx.move_to(x, top)
-        ctx.line_to(x + (GOAL_LINE - top), GOAL_LINE)
-        ctx.move_to(x + (GOAL_LINE - top), top)
-        ctx.line_to(x, GOAL_LINE)
+        ctx.line_to(x + (goal_line - top), goal_line)
+        ctx.move_to(x + (goal_line - top), top)
+        ctx.line_to(x, goal_line)
     ctx.stroke()
     ctx.restore()
 
 
-def _goal_frame(ctx):
-    for width, colour in ((16, (0.05, 0.05, 0.07, 0.5)), (11, (0.97, 0.97, 0.95, 1.0))):
+def _goal_frame(ctx, left=GOAL_LEFT, right=GOAL_RIGHT, crossbar=CROSSBAR, goal_line=GOAL_LINE, widths=(16, 11)):
+    """The posts and the crossbar, white over a dark edge; `widths` of the edge and the bar."""
+    for width, colour in ((widths[0], (0.05, 0.05, 0.07, 0.5)), (widths[1], (0.97, 0.97, 0.95, 1.0))):
         ctx.set_line_width(width)
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         ctx.set_source_rgba(*colour)
-        ctx.move_to(GOAL_LEFT, GOAL_LINE + 2)
-        ctx.line_to(GOAL_LEFT, CROSSBAR)
-        ctx.line_to(GOAL_RIGHT, CROSSBAR)
-        ctx.line_to(GOAL_RIGHT, GOAL_LINE + 2)
+        ctx.move_to(left, goal_line + 2)
+        ctx.line_to(left, crossbar)
+        ctx.line_to(right, crossbar)
+        ctx.line_to(right, goal_line + 2)
         ctx.stroke()
 
 
