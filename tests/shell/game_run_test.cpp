@@ -2,9 +2,9 @@
 // the navigation loop to "END", with screenshots along the way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -294,7 +294,8 @@ const std::string START_A_CUP =
 std::string everyLevel(const std::vector<std::pair<int, std::string>>& cycle, int lastFrame) {
     std::string script;
     for (int start = 700; start < lastFrame; start += 600)
-        for (const auto& [offset, event] : cycle) script += std::to_string(start + offset) + " " + event + "\n";
+        for (const auto& [offset, event] : cycle)
+            script += std::to_string(start + offset) + " " + event + "\n";
     return script;
 }
 
@@ -315,9 +316,10 @@ protected:
         std::ofstream(content / "cheats.txt") << "on\n";
     }
     RunResult play(const std::string& name, const std::string& script, int frames, int seed = 2) {
-        return runGame("--headless --fixed-step --seed " + std::to_string(seed) + " --debug-log - --content " +
-                       content.string() + " --data-dir " + (dir / "data").string() + " --script " +
-                       write(name, script) + " --frames " + std::to_string(frames));
+        return runGame("--headless --fixed-step --seed " + std::to_string(seed) +
+                       " --debug-log - --content " + content.string() + " --data-dir " +
+                       (dir / "data").string() + " --script " + write(name, script) + " --frames " +
+                       std::to_string(frames));
     }
     // Like play, but sends SIGTERM once `timeToStop` says so of a line of the
     // game's output.
@@ -325,9 +327,9 @@ protected:
                                 const std::function<bool(const std::string&)>& timeToStop) {
         // The shell prints its own id, then becomes the game.
         std::string command = "echo $$; exec " + std::string(BRODLIN_EXE) +
-                              " --headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
-                              " --data-dir " + (dir / "data").string() + " --script " + write(name, script) +
-                              " --frames 20000 2>&1";
+                              " --headless --fixed-step --seed 2 --debug-log - --content " +
+                              content.string() + " --data-dir " + (dir / "data").string() + " --script " +
+                              write(name, script) + " --frames 20000 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -375,8 +377,8 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
     RunResult run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
-    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE",    "TABELE",
-                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE",    "MAIN-MENU",
+    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE",
+                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE", "MAIN-MENU",
                                                "END"};
     EXPECT_EQ(cupCommands(run.output), expected);
     EXPECT_NE(run.output.find("NIE WYSZEDLES Z GRUPY"), std::string::npos);
@@ -386,9 +388,9 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
 
 TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     // A goal and the first level won, then the window closed during the second.
-    RunResult first = play("leave.txt",
-                           START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n",
-                           3000);
+    RunResult first =
+        play("leave.txt",
+             START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n", 3000);
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
     const std::string left = savedProfile();
     EXPECT_NE(left.find("levelID = 2"), std::string::npos) << left.substr(0, 400);
