@@ -54,6 +54,7 @@ GFX=(
   intro
   find_games
   tutorial_tips
+  event_cards
 )
 for g in "${GFX[@]}"; do
   (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
@@ -85,6 +86,8 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" data/levels.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/particle_table.py
 # The tutorial tips and their text table.
 PYTHONDONTWRITEBYTECODE=1 "$PY" data/tutorial.py
+# The event panel's catalogues and their text tables (name the event card images).
+PYTHONDONTWRITEBYTECODE=1 "$PY" data/event_catalogue.py
 
 # Sound generators (tools/sfx): effects, commentary, music, the logo intro sound, then the
 # sound table that names them all; check_sounds measures every file and fails on a fault.

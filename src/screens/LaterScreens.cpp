@@ -12,8 +12,8 @@ TTeamPtr TCountryChoiceOverlay::mainLoop() {
 namespace {
 struct TStandIns {
     TMatchStartInfoOverlay matchStartInfo;
-    TEventPanel eventPanel;
-    TEnemyGoal enemyGoal;
+    TEventPanelOverlay eventPanel;
+    TEnemyGoalOverlay enemyGoal;
     TDecisionOverlay decision;
     TWinScreenOverlay winScreen;
     TInGameMenuOverlay inGameMenu;
@@ -35,10 +35,22 @@ TStandIns& standIns() {
 
 TLaterScreens standInScreens() {
     TStandIns& s = standIns();
-    return {&s.matchStartInfo, &s.eventPanel, &s.enemyGoal,   &s.decision,      &s.winScreen,
-            &s.inGameMenu,     &s.options,    &s.help,        &s.questContinue, &s.profileManager,
-            &s.countryChoice,  &s.credits,    &s.penaltyKicks,
-            &s.findBall,       &s.penaltyKick, &s.findThreeCards,
+    return {&s.matchStartInfo,
+            &s.eventPanel,
+            &s.enemyGoal,
+            &s.decision,
+            &s.winScreen,
+            &s.inGameMenu,
+            &s.options,
+            &s.help,
+            &s.questContinue,
+            &s.profileManager,
+            &s.countryChoice,
+            &s.credits,
+            &s.penaltyKicks,
+            &s.findBall,
+            &s.penaltyKick,
+            &s.findThreeCards,
             {&s.nothingToShow, &s.nothingToShow}};
 }
 }  // namespace

@@ -29,17 +29,18 @@ public:
     virtual ~TMatchStartInfoOverlay() = default;
     virtual int mainLoop() { return 0; }
 };
-// The random event of a wild shot.
-class TEventPanel {
+// The random event of a wild shot: it runs over the match screen and
+// applies its effect to the match before it returns.
+class TEventPanelOverlay {
 public:
-    virtual ~TEventPanel() = default;
-    virtual std::string mainLoop() { return ""; }
+    virtual ~TEventPanelOverlay() = default;
+    virtual int mainLoop() { return 0; }
 };
 // The opponent's shot at goal over `behind` (the match screen when Null);
 // 1 when the opponent scored.
-class TEnemyGoal {
+class TEnemyGoalOverlay {
 public:
-    virtual ~TEnemyGoal() = default;
+    virtual ~TEnemyGoalOverlay() = default;
     virtual int mainLoop(TEkran* /*behind*/) { return 0; }
 };
 // A mini-game (find the ball, the penalty kick, find three cards) over
@@ -107,8 +108,9 @@ public:
     virtual int mainLoop(TEkran* /*behind*/) { return 1; }
 };
 // The kicks of a penalty shoot-out, each over `behind`; 1 when it went in.
-// Until the penalty kick and the opponent's shot exist, a kick goes in with a
-// fixed chance drawn from the game's seeded random numbers.
+// The stand-in's kicks go in with a fixed chance drawn from the game's
+// seeded random numbers; the game's own kicks (TShootOutKicks) are the
+// penalty kick and the opponent's shot.
 class TPenaltyKicks {
 public:
     static constexpr float PLAYER_SCORES = 0.75f, OPPONENT_SCORES = 0.7f;
@@ -134,8 +136,8 @@ struct TMenuShowcase {
 // The overlays in use.
 struct TLaterScreens {
     TMatchStartInfoOverlay* matchStartInfo;
-    TEventPanel* eventPanel;
-    TEnemyGoal* enemyGoal;
+    TEventPanelOverlay* eventPanel;
+    TEnemyGoalOverlay* enemyGoal;
     TDecisionOverlay* decision;
     TWinScreenOverlay* winScreen;
     TInGameMenuOverlay* inGameMenu;

@@ -562,7 +562,8 @@ void TMainGame::_handleCheatKeys() {
     if (svc::keyDown(KEY_Q)) driveDim.h += 1;
     if (svc::keyDown(KEY_A)) driveDim.h -= 1;
     if (svc::keyHit(KEY_D)) addDeckCards(5);
-    if (svc::keyHit(KEY_F)) svc::debugLog("event debugging comes with the event panel");
+    // The opponent's shot without a card of its own.
+    if (svc::keyHit(KEY_F)) _enemyAttack();
     if (svc::keyHit(KEY_H)) giveNewRandomSpecCard();
     if (svc::keyHit(KEY_Q)) rules.removeScore(100);
     if (svc::keyHit(KEY_T) && testing) {

@@ -82,6 +82,9 @@ public:
     void sendToRezerwowy(const TCardPtr& card, const TCardPtr& slot);
     void specialEvent(TCard& card) override;
     void enemyGoalHit(TCard& card) override;
+    // The opponent's shot at goal, and what follows from it; the attack card
+    // that started it (null for the developer's key) flies off.
+    void _enemyAttack(TCard* card = nullptr);
     void giveNewRandomSpecCard();
     void addDeckCards(int n);
     void eraseCards(int n);

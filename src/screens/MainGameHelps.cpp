@@ -261,8 +261,12 @@ void TMainGame::specialEvent(TCard& card) {
 }
 
 void TMainGame::enemyGoalHit(TCard& card) {
+    _enemyAttack(&card);
+}
+
+void TMainGame::_enemyAttack(TCard* card) {
     int scored = laterScreens().enemyGoal->mainLoop(nullptr);
-    card.eraseDefinitly2(offTop(-200, -100), 0);
+    if (card) card->eraseDefinitly2(offTop(-200, -100), 0);
     if (scored == 1) {
         rules.goalOpponent();
     } else {

@@ -16,6 +16,10 @@ int TShootOutKicks::playerKick(TEkran* behind) {
     return laterScreens().penaltyKick->mainLoop(behind) == 1 ? 1 : 0;
 }
 
+int TShootOutKicks::opponentKick(TEkran* behind) {
+    return laterScreens().enemyGoal->mainLoop(behind) == 1 ? 1 : 0;
+}
+
 int TRemisScreen::setup() {
     back = svc::loadImage("gfx/backgrounds/background-3.jpg", svc::IMAGE_DEFAULT_FLAGS);
     titlefont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 66, svc::FONT_SMOOTH);

@@ -49,11 +49,11 @@ private:
 TRemisScreen& remisShootOut();
 
 // The kicks as the player plays them: the player's through the penalty kick
-// over the shoot-out. Until the opponent's shot is built, the opponent's
-// kick keeps its fixed chance.
+// over the shoot-out, the opponent's through the opponent's shot over it.
 class TShootOutKicks : public TPenaltyKicks {
 public:
     int playerKick(TEkran* behind) override;
+    int opponentKick(TEkran* behind) override;
 };
 
 // The shoot-out run on its own from the main menu's developer key.

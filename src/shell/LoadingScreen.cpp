@@ -9,6 +9,7 @@
 #include "screens/Credits.h"
 #include "screens/CupScreens.h"
 #include "screens/Dialogs.h"
+#include "screens/EventPanel.h"
 #include "screens/FindGames.h"
 #include "screens/LaterScreens.h"
 #include "screens/PenaltyKick.h"
@@ -137,6 +138,8 @@ int TLoadingScreen::PART4() {
     screens().mainGame.setup();
     screens().tabele.setup();
     loadCaptionImages();
+    // The wild shot's event panel and the opponent's shot, over the match screen.
+    installEventPanels(screens().mainGame);
     loadParticleImages();
     globalSnd()._setupExctComments(5);
     globalSnd()._setupExctMusic(3);

@@ -2,9 +2,9 @@
 // the navigation loop to "END", with screenshots along the way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -294,7 +294,8 @@ const std::string START_A_CUP =
 std::string everyLevel(const std::vector<std::pair<int, std::string>>& cycle, int lastFrame) {
     std::string script;
     for (int start = 700; start < lastFrame; start += 600)
-        for (const auto& [offset, event] : cycle) script += std::to_string(start + offset) + " " + event + "\n";
+        for (const auto& [offset, event] : cycle)
+            script += std::to_string(start + offset) + " " + event + "\n";
     return script;
 }
 
@@ -315,9 +316,10 @@ protected:
         std::ofstream(content / "cheats.txt") << "on\n";
     }
     RunResult play(const std::string& name, const std::string& script, int frames, int seed = 2) {
-        return runGame("--headless --fixed-step --seed " + std::to_string(seed) + " --debug-log - --content " +
-                       content.string() + " --data-dir " + (dir / "data").string() + " --script " +
-                       write(name, script) + " --frames " + std::to_string(frames));
+        return runGame("--headless --fixed-step --seed " + std::to_string(seed) +
+                       " --debug-log - --content " + content.string() + " --data-dir " +
+                       (dir / "data").string() + " --script " + write(name, script) + " --frames " +
+                       std::to_string(frames));
     }
     // Like play, but sends SIGTERM once `timeToStop` says so of a line of the
     // game's output.
@@ -325,9 +327,9 @@ protected:
                                 const std::function<bool(const std::string&)>& timeToStop) {
         // The shell prints its own id, then becomes the game.
         std::string command = "echo $$; exec " + std::string(BRODLIN_EXE) +
-                              " --headless --fixed-step --seed 2 --debug-log - --content " + content.string() +
-                              " --data-dir " + (dir / "data").string() + " --script " + write(name, script) +
-                              " --frames 20000 2>&1";
+                              " --headless --fixed-step --seed 2 --debug-log - --content " +
+                              content.string() + " --data-dir " + (dir / "data").string() + " --script " +
+                              write(name, script) + " --frames 20000 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -383,8 +385,8 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
     RunResult run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
-    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE",    "TABELE",
-                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE",    "MAIN-MENU",
+    const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE",
+                                               "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE", "MAIN-MENU",
                                                "END"};
     EXPECT_EQ(cupCommands(run.output), expected);
     EXPECT_NE(run.output.find("NIE WYSZEDLES Z GRUPY"), std::string::npos);
@@ -394,9 +396,9 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
 
 TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     // A goal and the first level won, then the window closed during the second.
-    RunResult first = play("leave.txt",
-                           START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n",
-                           3000);
+    RunResult first =
+        play("leave.txt",
+             START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n", 3000);
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
     const std::string left = savedProfile();
     EXPECT_NE(left.find("levelID = 2"), std::string::npos) << left.substr(0, 400);
@@ -534,4 +536,33 @@ TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
     RunResult second = run();
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(kickLines(second.output), lines);
+}
+
+TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
+    // The developer key E opens the wild shot's panel on a level; the player
+    // stops the cards and confirms. The developer keys need a "cheats.txt"
+    // in the content folder: a tree of links to it beside one.
+    fs::path content = dir / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::recursive_directory_iterator(BRODLIN_CONTENT_DIR)) {
+        fs::path copy = content / fs::relative(entry.path(), BRODLIN_CONTENT_DIR);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            fs::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(content / "cheats.txt") << "on\n";
+    std::string script = write("event.txt", "100 key 69\n260 click 512 620\n320 click 512 620\n");
+    auto pick = [&](const std::string& data) {
+        RunResult run = runGame("--headless --fixed-step --seed 7 --debug-log - --content " +
+                                content.string() + " --data-dir " + (dir / data).string() +
+                                " --level data/levels/level01.lvl" + " --script " + script + " --frames 400");
+        EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+        std::size_t at = run.output.find("EVENT : ");
+        return at == std::string::npos ? std::string("no event")
+                                       : run.output.substr(at, run.output.find('\n', at) - at);
+    };
+    std::string first = pick("data1");
+    EXPECT_NE(first, "no event");
+    EXPECT_EQ(pick("data2"), first);
 }
