@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "Graphics.h"
 #include "GraphicsInternal.h"
@@ -28,7 +29,9 @@ struct TPlatform {
     TVideoBackend video = TVideoBackend::Sdl;
     std::string title = "Brodlin";
     bool suspended = false;
+    bool hidden = false;
     bool closeRequested = false;
+    std::function<void()> screenSwitch;
 };
 
 TPlatform& platform() {
@@ -205,7 +208,7 @@ void _onKey(const SDL_KeyboardEvent& event) {
     int otherSide = 0;
     int shared = _sharedModifier(vk, otherSide);
     if (pressed) {
-        in.keyPressed(vk);
+        if (!in.keyPressed(vk)) return;  // the full-screen switch keys stay out of the game
         if (shared) in.keyPressed(shared);
         if (vk == KEY_BACKSPACE || vk == KEY_ENTER) in.charTyped(vk);
     } else {
@@ -240,12 +243,22 @@ int _button(Uint8 sdlButton) {
 void _onWindowEvent(const SDL_WindowEvent& event) {
     TPlatform& p = platform();
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            p.hidden = !p.headless;
             p.suspended = !p.headless;
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            p.suspended = !p.headless;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            p.hidden = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            p.hidden = false;
             p.suspended = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -368,13 +381,31 @@ void setWindowTitle(std::string_view title) {
 
 void pollSystem() {
     scriptPoll(presentedFrames() + 1);
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) _handleEvent(event);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) _handleEvent(event);
+    }
+    // Two presses within one poll cancel out.
+    if (takeScreenSwitch() % 2 == 1 && platform().screenSwitch) platform().screenSwitch();
+}
+
+void setScreenSwitchHandler(std::function<void()> handler) {
+    platform().screenSwitch = std::move(handler);
 }
 
 int appSuspended() {
     return platform().suspended && !platform().headless ? 1 : 0;
+}
+
+int appHidden() {
+    return platform().hidden && !platform().headless ? 1 : 0;
+}
+
+void waitForSystem(int ms) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_WaitEventTimeout(nullptr, ms);
+    else
+        SDL_Delay(Uint32(ms));
 }
 
 int appTerminate() {

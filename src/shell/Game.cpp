@@ -86,6 +86,7 @@ int setupGame() {
         svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
     installGuiHooks();
+    installScreenSwitchKeys();
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
     Teksty::setup();
@@ -108,6 +109,16 @@ void installGuiHooks() {
     guiHooks().clickSound = [] { globalSnd().click(); };
     guiHooks().overSound = [] { globalSnd().over(); };
     guiHooks().reloadKeysEnabled = [] { return guiReloadKeys == 1; };
+}
+
+void installScreenSwitchKeys() {
+    // As the options screen's switch, and saved at once: there is no screen
+    // to close that would save it later.
+    svc::setScreenSwitchHandler([] {
+        options().switchScreen();
+        options().saveOptions();
+        svc::debugLog("fullScreen : " + std::to_string(options().fullScreen));
+    });
 }
 
 int startGame() {
