@@ -45,7 +45,7 @@ void systemTick() {
 
 void showSuspendScreen() {
     globalSnd().pauseSounds();
-    svc::TImagePtr frozen = svc::grabImage(0, 0, 1024, 768);
+    svc::TImagePtr frozen = svc::grabLastFrame();
     while (svc::appSuspended()) {
         if (svc::appHidden()) {
             _waitWhileHidden();

@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "Files.h"
 #include "Graphics.h"
 #include "GraphicsInternal.h"
 #include "Input.h"
@@ -377,6 +379,18 @@ const std::string& windowTitle() {
 void setWindowTitle(std::string_view title) {
     platform().title = std::string(title);
     if (SDL_Window* window = detail::window()) SDL_SetWindowTitle(window, platform().title.c_str());
+}
+
+void setWindowIcon(std::string_view path) {
+    SDL_Window* window = detail::window();
+    if (!window) return;
+    SDL_Surface* icon = IMG_Load(resolvePath(path).c_str());
+    if (!icon) {
+        warningLog("Couldn't load the window icon " + std::string(path) + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void pollSystem() {

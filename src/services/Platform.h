@@ -34,6 +34,9 @@ TVideoBackend videoBackend();
 bool videoStarted();
 const std::string& windowTitle();
 void setWindowTitle(std::string_view title);
+// The picture the desktop shows for the window (task bar, switcher); a file
+// that cannot be read leaves the default and writes a warning.
+void setWindowIcon(std::string_view path);
 
 // Processes pending window-system events (input, focus, close requests) and
 // the input script's events for the current frame; then, when F11 or

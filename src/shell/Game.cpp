@@ -84,6 +84,7 @@ int setupGame() {
     }
     if (runSettings.windowWidth && runSettings.windowHeight && !options().wantsFullScreen())
         svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
+    svc::setWindowIcon("gfx/icon.png");
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
     installGuiHooks();
     installScreenSwitchKeys();
