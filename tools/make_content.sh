@@ -103,4 +103,12 @@ for g in "${SFX[@]}"; do
   (cd sfx && PYTHONDONTWRITEBYTECODE=1 "$PY" "$g.py")
 done
 
+# The screenshots of the desktop metadata and the README come from the game itself, so
+# they need a built game; without one they are left as they are.
+if [ -x ../build/brodlin ]; then
+  ./screenshots.sh ../build
+else
+  echo "screenshots: skipped (build the game first, then run tools/screenshots.sh)"
+fi
+
 echo "content: done"

@@ -16,26 +16,44 @@ namespace {
 bool closeAsked() {
     return svc::appTerminate() || (svc::keyDown(KEY_LEFT_ALT) && svc::keyHit(KEY_F4));
 }
+
+// Whatever the game is showing, or not showing while it waits in the
+// background, closing its window keeps the player's profiles.
+void _endIfCloseAsked() {
+    if (!closeAsked()) return;
+    profileManager().save();
+    svc::endProgram(0);
+}
+
+// A minimised or hidden window shows nothing, so nothing is drawn: the game
+// sleeps until the window system has news, then looks again.
+constexpr int HIDDEN_WAIT_MS = 100;
+void _waitWhileHidden() {
+    svc::waitForSystem(HIDDEN_WAIT_MS);
+    tickClock();
+    _endIfCloseAsked();
+}
 }  // namespace
 
 void systemTick() {
     tickClock();
     mouse().update();
-    if (closeAsked()) {
-        profileManager().save();
-        svc::endProgram(0);
-    }
+    _endIfCloseAsked();
     if (svc::appSuspended()) showSuspendScreen();
     globalSnd().update();
 }
 
 void showSuspendScreen() {
     globalSnd().pauseSounds();
-    svc::TImagePtr frozen = svc::grabImage(0, 0, 1024, 768);
+    svc::TImagePtr frozen = svc::grabLastFrame();
     while (svc::appSuspended()) {
+        if (svc::appHidden()) {
+            _waitWhileHidden();
+            continue;
+        }
         svc::clearScreen();
         tickClock();
-        if (closeAsked()) svc::endProgram(0);
+        _endIfCloseAsked();
         svc::resetDrawState();
         svc::drawImage(frozen, 0, 0);
         svc::setAlpha(0.5f);

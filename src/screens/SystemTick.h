@@ -12,6 +12,7 @@ extern svc::TImageFontPtr bigFont;
 
 // A close request or left Alt + F4 saves the profiles and ends the program.
 void systemTick();
-// While the game is in the background: the last frame, dimmed, under the
-// pause text, until the game comes back.
+// While the game is in the background: the music paused and the last frame,
+// dimmed, under the pause text, until the game comes back. While the window
+// is minimised or hidden nothing is drawn at all.
 void showSuspendScreen();

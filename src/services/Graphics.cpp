@@ -65,6 +65,10 @@ struct TGraphics {
     int targetW = 0, targetH = 0;
     bool targetLinear = true;
     detail::TTexture white;
+    // A copy of the last frame shown in the window: the frame being drawn
+    // starts cleared, so a picture of what the player sees comes from here.
+    detail::TTexture lastFrame;
+    bool lastFrameKept = false;
     float virtualW = VIRTUAL_WIDTH, virtualH = VIRTUAL_HEIGHT;
     int presented = 0;
     TDrawState state;
@@ -212,6 +216,7 @@ bool _makeTarget() {
     g.targetLinear = true;
     g.targetW = w;
     g.targetH = h;
+    g.lastFrameKept = false;
     SDL_SetTextureBlendMode(g.target.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(g_renderer, g.target.get());
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
@@ -321,6 +326,20 @@ SDL_Rect _letterbox(int outputW, int outputH) {
     return SDL_Rect{(outputW - w) / 2, (outputH - h) / 2, w, h};
 }
 
+// Copies the frame just shown into lastFrame (a copy on the graphics card).
+void _keepLastFrame() {
+    TGraphics& g = gfx();
+    int w = 0, h = 0;
+    if (!g.lastFrame.get() || SDL_QueryTexture(g.lastFrame.get(), nullptr, nullptr, &w, &h) != 0 ||
+        w != g.targetW || h != g.targetH) {
+        if (!g.lastFrame.create(g.targetW, g.targetH, false, true)) return;
+        SDL_SetTextureBlendMode(g.lastFrame.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(g_renderer, g.lastFrame.get());
+    SDL_RenderCopy(g_renderer, g.target.get(), nullptr, nullptr);
+    g.lastFrameKept = true;
+}
+
 void _presentToWindow(int sync) {
     TGraphics& g = gfx();
     detail::flushQuads();
@@ -344,6 +363,7 @@ void _presentToWindow(int sync) {
     }
     SDL_RenderCopy(g_renderer, g.target.get(), nullptr, &box);
     SDL_RenderPresent(g_renderer);
+    _keepLastFrame();
     SDL_SetRenderTarget(g_renderer, g.target.get());
 }
 
@@ -541,6 +561,8 @@ void closeGraphics() {
     TGraphics& g = gfx();
     g.batch = TQuadBatch{};
     g.target.reset();
+    g.lastFrame.reset();
+    g.lastFrameKept = false;
     g.white.reset();
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
@@ -797,6 +819,16 @@ TPixmap grabPixmap(int x, int y, int w, int h) {
 
 TImagePtr grabImage(int x, int y, int w, int h) {
     return loadImage(grabPixmap(x, y, w, h), 0);
+}
+
+TImagePtr grabLastFrame() {
+    TGraphics& g = gfx();
+    if (!g_renderer || !g.lastFrameKept || !g.lastFrame.get()) return grabImage(0, 0, g.targetW, g.targetH);
+    detail::flushQuads();
+    SDL_SetRenderTarget(g_renderer, g.lastFrame.get());
+    TPixmap pixels = grabPixmap(0, 0, g.targetW, g.targetH);
+    SDL_SetRenderTarget(g_renderer, g.target.get());
+    return loadImage(pixels, 0);
 }
 
 bool saveScreenshot(std::string_view path) {

@@ -1,5 +1,7 @@
 #include "services/Input.h"
 
+#include "services/KeyCodes.h"
+
 namespace svc {
 
 namespace {
@@ -20,10 +22,16 @@ int takeCount(int& count) {
 
 }  // namespace
 
-void TInputState::keyPressed(int vk) {
-    if (!validKey(vk)) return;
+bool TInputState::keyPressed(int vk) {
+    if (!validKey(vk)) return false;
+    bool altHeld = keysDown_[KEY_ALT] || keysDown_[KEY_LEFT_ALT] || keysDown_[KEY_RIGHT_ALT];
+    if (vk == KEY_F11 || (vk == KEY_ENTER && altHeld)) {
+        ++screenSwitches_;
+        return false;
+    }
     ++keyHits_[vk];
     keysDown_[vk] = true;
+    return true;
 }
 
 void TInputState::keyReleased(int vk) {
@@ -88,6 +96,10 @@ void TInputState::flushMouse() {
     wheel_ = 0;
 }
 
+int TInputState::takeScreenSwitch() {
+    return takeCount(screenSwitches_);
+}
+
 TInputState& input() {
     static TInputState state;
     return state;
@@ -126,6 +138,9 @@ int mouseWheel() {
 }
 void flushMouse() {
     input().flushMouse();
+}
+int takeScreenSwitch() {
+    return input().takeScreenSwitch();
 }
 
 }  // namespace svc

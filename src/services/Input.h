@@ -15,8 +15,11 @@ public:
     static constexpr int KEY_COUNT = 256;
     static constexpr int BUTTON_COUNT = 4;  // index 1..3 used
 
-    // Event feed.
-    void keyPressed(int vk);
+    // Event feed. F11, and Enter while either Alt is held, switch between
+    // full screen and a window: such a press is counted as a switch
+    // request instead of a key, and keyPressed returns false (the caller
+    // then types no Enter either).
+    bool keyPressed(int vk);
     void keyReleased(int vk);
     void charTyped(int code);
     void mouseMoved(float x, float y);
@@ -35,6 +38,9 @@ public:
     float mouseY() const { return mouseY_; }
     int mouseWheel() const { return wheel_; }
     void flushMouse();
+    // Switch requests since the last read; reading resets it. Flushing the
+    // keys leaves it: a switch is never lost to a screen's flush.
+    int takeScreenSwitch();
 
 private:
     std::array<int, KEY_COUNT> keyHits_{};
@@ -44,6 +50,7 @@ private:
     std::array<bool, BUTTON_COUNT> buttonsDown_{};
     float mouseX_ = 0, mouseY_ = 0;
     int wheel_ = 0;
+    int screenSwitches_ = 0;
 };
 
 // The state the game reads. Tests may reset it between cases.
@@ -60,5 +67,6 @@ float mouseX();
 float mouseY();
 int mouseWheel();
 void flushMouse();
+int takeScreenSwitch();
 
 }  // namespace svc

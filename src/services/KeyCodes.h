@@ -40,6 +40,7 @@ constexpr int KEY_PAD_DECIMAL = 110;
 constexpr int KEY_PAD_DIVIDE = 111;
 constexpr int KEY_F1 = 112;  // F1..F12 are 112..123
 constexpr int KEY_F4 = 115;
+constexpr int KEY_F11 = 122;  // switches full screen and window
 constexpr int KEY_NUM_LOCK = 144;
 constexpr int KEY_SCROLL_LOCK = 145;
 constexpr int KEY_LEFT_SHIFT = 160;

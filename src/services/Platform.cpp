@@ -3,13 +3,16 @@
 #include "Platform.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
+#include "Files.h"
 #include "Graphics.h"
 #include "GraphicsInternal.h"
 #include "Input.h"
@@ -28,7 +31,9 @@ struct TPlatform {
     TVideoBackend video = TVideoBackend::Sdl;
     std::string title = "Brodlin";
     bool suspended = false;
+    bool hidden = false;
     bool closeRequested = false;
+    std::function<void()> screenSwitch;
 };
 
 TPlatform& platform() {
@@ -205,7 +210,7 @@ void _onKey(const SDL_KeyboardEvent& event) {
     int otherSide = 0;
     int shared = _sharedModifier(vk, otherSide);
     if (pressed) {
-        in.keyPressed(vk);
+        if (!in.keyPressed(vk)) return;  // the full-screen switch keys stay out of the game
         if (shared) in.keyPressed(shared);
         if (vk == KEY_BACKSPACE || vk == KEY_ENTER) in.charTyped(vk);
     } else {
@@ -240,12 +245,22 @@ int _button(Uint8 sdlButton) {
 void _onWindowEvent(const SDL_WindowEvent& event) {
     TPlatform& p = platform();
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            p.hidden = !p.headless;
             p.suspended = !p.headless;
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            p.suspended = !p.headless;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            p.hidden = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            p.hidden = false;
             p.suspended = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -366,15 +381,45 @@ void setWindowTitle(std::string_view title) {
     if (SDL_Window* window = detail::window()) SDL_SetWindowTitle(window, platform().title.c_str());
 }
 
+void setWindowIcon(std::string_view path) {
+    SDL_Window* window = detail::window();
+    if (!window) return;
+    SDL_Surface* icon = IMG_Load(resolvePath(path).c_str());
+    if (!icon) {
+        warningLog("Couldn't load the window icon " + std::string(path) + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void pollSystem() {
     scriptPoll(presentedFrames() + 1);
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) _handleEvent(event);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) _handleEvent(event);
+    }
+    // Two presses within one poll cancel out.
+    if (takeScreenSwitch() % 2 == 1 && platform().screenSwitch) platform().screenSwitch();
+}
+
+void setScreenSwitchHandler(std::function<void()> handler) {
+    platform().screenSwitch = std::move(handler);
 }
 
 int appSuspended() {
     return platform().suspended && !platform().headless ? 1 : 0;
+}
+
+int appHidden() {
+    return platform().hidden && !platform().headless ? 1 : 0;
+}
+
+void waitForSystem(int ms) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_WaitEventTimeout(nullptr, ms);
+    else
+        SDL_Delay(Uint32(ms));
 }
 
 int appTerminate() {

@@ -1,6 +1,7 @@
 #pragma once
 // Start and end of the platform layer, window-system events and the few
 // desktop services (message boxes, web addresses).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,11 +34,25 @@ TVideoBackend videoBackend();
 bool videoStarted();
 const std::string& windowTitle();
 void setWindowTitle(std::string_view title);
+// The picture the desktop shows for the window (task bar, switcher); a file
+// that cannot be read leaves the default and writes a warning.
+void setWindowIcon(std::string_view path);
 
 // Processes pending window-system events (input, focus, close requests) and
-// the input script's events for the current frame.
+// the input script's events for the current frame; then, when F11 or
+// Alt + Enter was pressed, runs the screen-switch handler.
 void pollSystem();
+// What F11 and Alt + Enter do, at any moment of any screen (the shell
+// switches full screen and window and saves the choice). Unset: nothing.
+void setScreenSwitchHandler(std::function<void()> handler);
+// 1 while the window is not the active one (unfocused, minimised, hidden).
 int appSuspended();
+// 1 while the window cannot be seen at all (minimised or hidden): nothing
+// drawn would show.
+int appHidden();
+// Sleeps until a window-system event arrives, at most ms milliseconds;
+// the event is left for the next pollSystem.
+void waitForSystem(int ms);
 int appTerminate();   // reading it clears the request
 void requestClose();  // as if the user had closed the window
 void showPointer();

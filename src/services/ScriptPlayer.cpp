@@ -48,9 +48,10 @@ void apply(const TScriptEvent& event) {
             in.wheelMoved(event.value);
             break;
         case TScriptEvent::KeyDown:
-            in.keyPressed(event.value);
-            // As from the window: Backspace and Enter also reach text fields.
-            if (event.value == KEY_BACKSPACE || event.value == KEY_ENTER) in.charTyped(event.value);
+            // As from the window: Backspace and Enter also reach text fields,
+            // unless the press switched full screen.
+            if (in.keyPressed(event.value) && (event.value == KEY_BACKSPACE || event.value == KEY_ENTER))
+                in.charTyped(event.value);
             break;
         case TScriptEvent::KeyUp:
             in.keyReleased(event.value);

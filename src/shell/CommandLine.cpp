@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -93,22 +94,45 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
     return line;
 }
 
+const std::vector<TCommandLine::TOptionHelp>& TCommandLine::options() {
+    static const std::vector<TOptionHelp> list = {
+        {"--content", "DIR", "the content tree (gfx/, sfx/, data/, txt/)"},
+        {"--data-dir", "DIR", "where profiles and settings are kept"},
+        {"--seed", "N", "seed the random numbers with N instead of the clock"},
+        {"--window", "", "play in a window"},
+        {"--fullscreen", "", "play full screen"},
+        {"--size", "WxH", "the window's size in pixels, e.g. 1280x720 (the picture keeps its shape)"},
+        {"--headless", "", "no visible window and no sound output"},
+        {"--fixed-step", "", "every frame lasts exactly 1/60 s of game time"},
+        {"--no-intro", "", "start without the logo intro"},
+        {"--script", "FILE", "play timed input from FILE (see docs/scripts.md)"},
+        {"--frames", "N", "close after N frames"},
+        {"--level", "FILE", "play the level FILE as a test match, then exit"},
+        {"--debug-log", "FILE",
+         "write the debug log to FILE (- for standard output);\nBRODLIN_DEBUG_LOG does the same"},
+        {"--help", "", "this text"},
+        {"--version", "", "the game's version"},
+    };
+    return list;
+}
+
 std::string TCommandLine::usage() {
-    return "usage: brodlin [options]\n"
-           "  --content DIR     the content tree (gfx/, sfx/, data/, txt/)\n"
-           "  --data-dir DIR    where profiles and settings are kept\n"
-           "  --seed N          seed the random numbers with N instead of the clock\n"
-           "  --window          play in a window\n"
-           "  --fullscreen      play full screen\n"
-           "  --size WxH        the window's size in pixels, e.g. 1280x720 (the picture keeps its shape)\n"
-           "  --headless        no visible window and no sound output\n"
-           "  --fixed-step      every frame lasts exactly 1/60 s of game time\n"
-           "  --no-intro        start without the logo intro\n"
-           "  --script FILE     play timed input from FILE (see docs/scripts.md)\n"
-           "  --frames N        close after N frames\n"
-           "  --level FILE      play the level FILE as a test match, then exit\n"
-           "  --debug-log FILE  write the debug log to FILE (- for standard output);\n"
-           "                    BRODLIN_DEBUG_LOG does the same\n"
-           "  --help            this text\n"
-           "  --version         the game's version\n";
+    constexpr std::size_t HELP_COLUMN = 20;
+    std::string text = "usage: brodlin [options]\n";
+    for (const TOptionHelp& option : options()) {
+        std::string left = "  " + option.name + (option.value.empty() ? "" : " " + option.value);
+        std::string help = option.help;
+        for (std::size_t start = 0; start <= help.size();) {
+            std::size_t end = help.find('\n', start);
+            if (end == std::string::npos) end = help.size();
+            left.resize(std::max(left.size() + 1, HELP_COLUMN), ' ');
+            text += left + help.substr(start, end - start) + "\n";
+            left.clear();
+            start = end + 1;
+        }
+    }
+    text +=
+        "\nKeys: F11 or Alt+Enter switches full screen and window.\n"
+        "Content: --content, else BRODLIN_CONTENT, else the installed share/brodlin.\n";
+    return text;
 }

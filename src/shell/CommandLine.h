@@ -27,5 +27,16 @@ struct TCommandLine {
 
     // Parses argv[1..]; on a bad option returns nullopt with a one-line error.
     static std::optional<TCommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    // The --help text, made from options().
     static std::string usage();
+
+    // One option as --help and the manual page list it.
+    struct TOptionHelp {
+        std::string name;   // "--content"
+        std::string value;  // "DIR", "" for a switch
+        std::string help;   // may run over several lines
+    };
+    // Every option parse() accepts, in the order --help lists them ("-h"
+    // is the short form of "--help" and is not listed apart).
+    static const std::vector<TOptionHelp>& options();
 };

@@ -86,8 +86,10 @@ int setupGame() {
     }
     if (runSettings.windowWidth && runSettings.windowHeight && !options().wantsFullScreen())
         svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
+    svc::setWindowIcon("gfx/icon.png");
     svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
     installGuiHooks();
+    installScreenSwitchKeys();
 
     pauseText = txtLine(loadTxtFile("txt/gameTexts.txt"), 1);
     Teksty::setup();
@@ -116,6 +118,16 @@ void installGuiHooks() {
     guiHooks().clickSound = [] { globalSnd().click(); };
     guiHooks().overSound = [] { globalSnd().over(); };
     guiHooks().reloadKeysEnabled = [] { return guiReloadKeys == 1; };
+}
+
+void installScreenSwitchKeys() {
+    // As the options screen's switch, and saved at once: there is no screen
+    // to close that would save it later.
+    svc::setScreenSwitchHandler([] {
+        options().switchScreen();
+        options().saveOptions();
+        svc::debugLog("fullScreen : " + std::to_string(options().fullScreen));
+    });
 }
 
 int startGame() {

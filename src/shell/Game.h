@@ -41,6 +41,9 @@ int shutdownGame();
 
 // Connects the GUI toolkit to the sound manager and the reload switch.
 void installGuiHooks();
+// F11 and Alt + Enter switch full screen and window at any moment; the
+// choice is written to the settings file at once.
+void installScreenSwitchKeys();
 
 // The data folder: --data-dir, else $BRODLIN_DATA_DIR, else
 // $XDG_DATA_HOME/<folderName>, else ~/.local/share/<folderName>.

@@ -17,10 +17,14 @@
 #include "services/Platform.h"
 #include "services/ScriptPlayer.h"
 #include "shell/CommandLine.h"
+#include "shell/ContentDir.h"
 #include "shell/Game.h"
 
 #ifndef BRODLIN_CONTENT_DIR
-#define BRODLIN_CONTENT_DIR "content"
+#define BRODLIN_CONTENT_DIR ""
+#endif
+#ifndef BRODLIN_CONTENT_FROM_EXE
+#define BRODLIN_CONTENT_FROM_EXE "../share/brodlin"
 #endif
 #ifndef BRODLIN_VERSION
 #define BRODLIN_VERSION "0"
@@ -34,13 +38,16 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-// The content installed beside the executable wins over the source tree's.
-fs::path findContentDir(const TCommandLine& line) {
-    if (line.contentDir) return fs::absolute(*line.contentDir);
+TContentLookup lookForContent(const TCommandLine& line) {
+    TContentPlaces places;
+    places.option = line.contentDir;
+    if (const char* fromEnvironment = std::getenv("BRODLIN_CONTENT")) places.environment = fromEnvironment;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "content")) return exe.parent_path() / "content";
-    return BRODLIN_CONTENT_DIR;
+    if (!ec) places.executable = exe.string();
+    places.besideExecutable = BRODLIN_CONTENT_FROM_EXE;
+    places.sourceTree = BRODLIN_CONTENT_DIR;
+    return findContentDir(places);
 }
 
 // A level path as given when it names a file from where the run was started,
@@ -92,7 +99,13 @@ int main(int argc, char** argv) {
     }
     if (line->dataDir) runSettings.dataDir = fs::absolute(*line->dataDir).string();
 
-    fs::path content = findContentDir(*line);
+    TContentLookup lookup = lookForContent(*line);
+    if (!lookup.found) {
+        std::cerr << "brodlin: " << lookup.error << "\n";
+        return 2;
+    }
+    fs::path content = *lookup.found;
+    svc::debugLog("content : " + content.string());
     if (line->levelFile) {
         auto level = findLevelFile(*line->levelFile, content);
         if (!level) return usageError("cannot read the level " + *line->levelFile);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "services/KeyCodes.h"
+
 namespace {
 
 class InputTest : public ::testing::Test {
@@ -92,6 +94,41 @@ TEST_F(InputTest, FlushMouseClearsHitsStatesAndWheel) {
     EXPECT_EQ(svc::mouseWheel(), 0);
     EXPECT_FLOAT_EQ(svc::mouseX(), 10) << "the pointer stays where it is";
     EXPECT_EQ(svc::keyHit(27), 1) << "the keys are left alone";
+}
+
+TEST_F(InputTest, F11AndAltEnterAskForTheScreenSwitchInsteadOfReachingTheGame) {
+    struct Case {
+        const char* what;
+        int alt;  // held before the key, 0 for none
+        int key;
+        int switches;
+    };
+    const Case cases[] = {
+        {"F11", 0, KEY_F11, 1},
+        {"F11 with Alt", KEY_LEFT_ALT, KEY_F11, 1},
+        {"left Alt + Enter", KEY_LEFT_ALT, KEY_ENTER, 1},
+        {"right Alt + Enter", KEY_RIGHT_ALT, KEY_ENTER, 1},
+        {"either Alt + Enter", KEY_ALT, KEY_ENTER, 1},
+        {"Enter alone", 0, KEY_ENTER, 0},
+        {"Control + Enter", KEY_LEFT_CONTROL, KEY_ENTER, 0},
+        {"F10", 0, KEY_F1 + 9, 0},
+    };
+    for (const Case& c : cases) {
+        svc::resetInput();
+        if (c.alt) svc::input().keyPressed(c.alt);
+        bool reachedGame = svc::input().keyPressed(c.key);
+        EXPECT_EQ(reachedGame, c.switches == 0) << c.what;
+        EXPECT_EQ(svc::keyHit(c.key), c.switches == 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(svc::takeScreenSwitch(), c.switches) << c.what;
+        EXPECT_EQ(svc::takeScreenSwitch(), 0) << c.what << ": reading resets the request";
+    }
+}
+
+TEST_F(InputTest, AScreenSwitchSurvivesAFlushOfTheKeys) {
+    svc::input().keyPressed(KEY_F11);
+    svc::flushKeys();
+    svc::flushMouse();
+    EXPECT_EQ(svc::takeScreenSwitch(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "shell/CommandLine.h"
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -65,4 +71,59 @@ TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
         EXPECT_FALSE(TCommandLine::parse(c.args, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(CommandLine, EveryListedOptionIsAcceptedAndNothingElse) {
+    for (const TCommandLine::TOptionHelp& option : TCommandLine::options()) {
+        std::vector<std::string> args = {option.name};
+        if (option.value == "WxH")
+            args.push_back("800x600");
+        else if (option.value == "N")
+            args.push_back("3");
+        else if (!option.value.empty())
+            args.push_back("x");
+        std::string error;
+        EXPECT_TRUE(TCommandLine::parse(args, error)) << option.name << ": " << error;
+        EXPECT_NE(TCommandLine::usage().find(option.name), std::string::npos) << option.name;
+    }
+}
+
+namespace {
+// The options of the manual page's OPTIONS section: the first "\-\-name" of
+// each tagged paragraph with the value the paragraph names after it.
+std::vector<std::pair<std::string, std::string>> manualOptions(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::pair<std::string, std::string>> found;
+    bool inOptions = false, tagNext = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(".SH")) inOptions = line == ".SH OPTIONS";
+        if (!inOptions) continue;
+        if (line == ".TP") {
+            tagNext = true;
+            continue;
+        }
+        if (!tagNext) continue;
+        tagNext = false;
+        std::string text;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line.compare(i, 2, "\\-") == 0) {
+                text += '-';
+                ++i;
+            } else {
+                text += line[i];
+            }
+        }
+        std::smatch match;
+        if (!std::regex_search(text, match, std::regex(R"((--[a-z-]+)(?: \" ([A-Za-z]+)\")?)"))) continue;
+        found.emplace_back(match[1], match[2]);
+    }
+    return found;
+}
+}  // namespace
+
+TEST(CommandLine, TheManualListsTheSameOptionsAsHelp) {
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const TCommandLine::TOptionHelp& option : TCommandLine::options())
+        expected.emplace_back(option.name, option.value);
+    EXPECT_EQ(manualOptions(BRODLIN_MAN_PAGE), expected);
 }

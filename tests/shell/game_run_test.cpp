@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -565,4 +566,85 @@ TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
     std::string first = pick("data1");
     EXPECT_NE(first, "no event");
     EXPECT_EQ(pick("data2"), first);
+}
+
+namespace {
+// "settings::fullScreen" of a settings file, -1 when it has none.
+int savedFullScreen(const fs::path& settings) {
+    std::ifstream file(settings, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(R"(fullScreen = ([0-9.]+))"))) return -1;
+    return int(std::stof(match[1]));
+}
+}  // namespace
+
+TEST_F(GameRunTest, F11AndAltEnterSwitchFullScreenAndSaveTheChoiceAtOnce) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        int fullScreen;  // saved afterwards; a first start saves 1
+    };
+    const Case cases[] = {
+        {"F11 on the loading screen", "3 key 122\n", 0},
+        {"F11 on the menu", "60 key 122\n", 0},
+        {"left Alt + Enter", "58 keydown 164\n60 key 13\n62 keyup 164\n", 0},
+        {"F11 there and Alt + Enter back", "60 key 122\n70 keydown 164\n72 key 13\n74 keyup 164\n", 1},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "data");
+        fs::path later = dir / "later.png";
+        fs::remove(later);
+        std::string script = write("switch.txt", c.keys + "85 screenshot " + later.string() + "\n");
+        // The run ends by a close request, which never writes the settings:
+        // what is saved there was saved by the switch itself.
+        RunResult run = runGame(common() + " --script " + script + " --frames 90");
+        ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+        EXPECT_EQ(savedFullScreen(dir / "data" / "Data" / "settings.dat"), c.fullScreen) << c.what;
+        EXPECT_NE(run.output.find("fullScreen : " + std::to_string(c.fullScreen)), std::string::npos)
+            << c.what << "\n"
+            << run.output;
+        EXPECT_TRUE(fs::exists(later)) << c.what << ": the game draws on after the switch";
+    }
+}
+
+TEST_F(GameRunTest, AltEnterDoesNotConfirmTheNameBeingTyped) {
+    // The first start's name dialog: Enter confirms the name, Alt + Enter
+    // only switches the screen and leaves the dialog open.
+    struct Case {
+        const char* what;
+        std::string enter;
+        bool named;
+    };
+    const Case cases[] = {
+        {"Enter", "150 key 13\n", true},
+        {"Alt + Enter", "140 keydown 164\n150 key 13\n152 keyup 164\n", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "data");
+        RunResult run = runGame(common() + " --script " + write("name.txt", "120 type Ann\n" + c.enter) +
+                                " --frames 200");
+        ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+        EXPECT_EQ(fs::exists(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat"), c.named) << c.what;
+        EXPECT_EQ(run.output.find("fullScreen : 0") != std::string::npos, !c.named) << c.what;
+    }
+}
+
+TEST_F(GameRunTest, VersionAndContentFromTheEnvironment) {
+    RunResult version = runGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "Brodlin " + std::string(BRODLIN_VERSION) + "\n");
+
+    std::string args =
+        "--headless --fixed-step --debug-log - --data-dir " + (dir / "data").string() + " --frames 5";
+    RunResult fromEnvironment = runGame(args, "env BRODLIN_CONTENT=" + std::string(BRODLIN_CONTENT_DIR));
+    EXPECT_EQ(fromEnvironment.exitCode, 0) << fromEnvironment.output;
+    EXPECT_NE(fromEnvironment.output.find("content : " + std::string(BRODLIN_CONTENT_DIR)), std::string::npos)
+        << fromEnvironment.output;
+
+    fs::create_directories(dir / "empty");
+    RunResult empty = runGame(args, "env BRODLIN_CONTENT=" + (dir / "empty").string());
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_NE(empty.output.find("no game content in " + (dir / "empty").string()), std::string::npos)
+        << empty.output;
 }
