@@ -299,6 +299,10 @@ bool TTutorialObj::_hasItsCards(const TTutorialTip& tip, TEkran& screen) const {
 
 // ---- Every frame ----
 
+bool TTutorialObj::_belongsTo(const TTutorialTip& tip, const TEkran& screen) {
+    return tip.screen == upperCase(screen.id);
+}
+
 int TTutorialObj::updateOver(TEkran& screen) {
     ekr = &screen;
     _dropStaleTip();
@@ -314,6 +318,9 @@ int TTutorialObj::updateOver(TEkran& screen) {
         }
         return 0;
     }
+    // A tip of the screen underneath (the match under the event panel)
+    // waits there, frozen with it, until its own screen runs again.
+    if (!_belongsTo(*actTip, screen)) return 0;
     TTutorialTipPtr tip = actTip;  // kept alive while its frame runs
     if (auto* game = dynamic_cast<TMainGame*>(&screen)) game->prepareHint();
     if (!tip->updateAlpha(delta)) {
@@ -328,7 +335,7 @@ int TTutorialObj::updateOver(TEkran& screen) {
 
 int TTutorialObj::drawOver(TEkran& screen) {
     ekr = &screen;
-    if (actTip) actTip->draw(tipTitleFont, tipContinueText, arrowImage);
+    if (actTip && _belongsTo(*actTip, screen)) actTip->draw(tipTitleFont, tipContinueText, arrowImage);
     return 0;
 }
 

@@ -103,6 +103,8 @@ private:
     // finds none is skipped: it counts as shown and does not run.
     bool _hasItsCards(const TTutorialTip& tip, TEkran& screen) const;
     void _dropStaleTip();
+    // Whether the tip is one of that screen's own.
+    static bool _belongsTo(const TTutorialTip& tip, const TEkran& screen);
     void _updateActions(TTutorialTip& tip, TEkran& screen);
     void _runAction(TTutorialTip& tip, TEkran& screen);
     void _createArrow(TTutorialTip& tip, const TTipWords& words, TEkran& screen);

@@ -220,6 +220,24 @@ TEST_F(TutorialTipsTest, ATipOfTheTablesScreenNeverStartsOverTheMatchScreen) {
     EXPECT_EQ(running(), "GROUP") << "over its own screen it starts at once";
 }
 
+TEST_F(TutorialTipsTest, AMatchTipWaitsUnderAScreenOverTheMatchAndGoesOnAfterIt) {
+    useTips({{.id = "FIRST"}});
+    frame(*game);
+    ASSERT_EQ(running(), "FIRST");
+    for (int i = 0; i < 5; ++i) frame(*game);
+    TTutorialTip& tip = *tutorial().actTip;
+    const float shownSoFar = tip.a;
+    // The event panel over the match: the match's tip neither fades on nor
+    // takes the panel's clicks.
+    TNamedScreen panel("EVENT-PANEL");
+    for (int i = 0; i < 10; ++i) frame(panel, true);
+    EXPECT_EQ(running(), "FIRST");
+    EXPECT_EQ(tip.a, shownSoFar);
+    EXPECT_EQ(tip.erase, 0);
+    frame(*game);
+    EXPECT_GT(tip.a, shownSoFar) << "back on the match it goes on";
+}
+
 TEST_F(TutorialTipsTest, FadeZeroAndStateGameStartATipOnlyOnceThePlayIsOnAndFadedIn) {
     useTips({{.id = "FIRST", .conditions = {"FADE 0", "STATE GAME"}}});
     struct Step {
