@@ -121,12 +121,12 @@ TIPS = [
         "The cards flip through the events that can happen. Click STOP to pick one: it may "
         "help you, help the opponent or start a mini-game.",
         ["STATE RANDOM"],
-        ["WAIT 300", "SHOW-ME"], (512, 650), screen="EVENT-PANEL", back="NORMAL"),
+        ["WAIT 300", "SHOW-ME"], (512, 150), screen="EVENT-PANEL", back="NORMAL"),
     tip("SHOT", "THE OPPONENT ATTACKS",
         "Stop the cards to see how the attack ends: most of them are saves, one is a goal "
         "for the opponent.",
         ["STATE RANDOM"],
-        ["WAIT 300", "SHOW-ME"], (512, 650), screen="OPPONENT-GOAL", back="NORMAL"),
+        ["WAIT 300", "SHOW-ME"], (512, 150), screen="OPPONENT-GOAL", back="NORMAL"),
 ]
 
 
