@@ -133,7 +133,8 @@ void TLogoGO::_drawBall(float t) {
 void TLogoGO::_drawLetters(float t) {
     drawPiece(ball, ball.x, ball.y, 1);
     const int falling = stage - STAGE_FIRST_LETTER;
-    for (int i = 0; i < falling && i < int(letters.size()); i++) drawPiece(letters[std::size_t(i)], letters[std::size_t(i)].x, letters[std::size_t(i)].y, 1);
+    for (int i = 0; i < falling && i < int(letters.size()); i++)
+        drawPiece(letters[std::size_t(i)], letters[std::size_t(i)].x, letters[std::size_t(i)].y, 1);
     if (falling < int(letters.size())) {
         const TPiece& letter = letters[std::size_t(falling)];
         // Falling faster and faster, as dropped.
@@ -166,7 +167,8 @@ void TLogoGO::_drawShine(float t) {
 
 void TLogoGO::_drawPartner(float t) {
     const float ms = t * float(stageLength(STAGE_PARTNER));
-    const float out = std::clamp((ms - float(stageLength(STAGE_PARTNER) - PARTNER_OUT)) / PARTNER_OUT, 0.0f, 1.0f);
+    const float out =
+        std::clamp((ms - float(stageLength(STAGE_PARTNER) - PARTNER_OUT)) / PARTNER_OUT, 0.0f, 1.0f);
     if (!partner) {
         _drawLogo(1);
         _drawBlack(out);

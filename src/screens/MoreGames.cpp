@@ -32,7 +32,8 @@ float sinDegrees(float degrees) {
 bool heldOver(TGui* gui, std::string_view id) {
     if (!gui) return false;
     TGuiObjectPtr item = gui->getItem(id);
-    return item && item->_v && item->_a && mouse().leftHolded + mouse().leftPressed > 0 && mouse().inDim(item->dim);
+    return item && item->_v && item->_a && mouse().leftHolded + mouse().leftPressed > 0 &&
+           mouse().inDim(item->dim);
 }
 }  // namespace
 

@@ -89,5 +89,3 @@ void TPlaceholderScreen::handleInput() {
     bool asked = svc::keyHit(KEY_ESCAPE) > 0 || (actions.empty() && mouse().leftPressed > 0);
     if (asked || (!waitForPlayer && shown_ >= showFrames)) leaveWith(result);
 }
-
-

@@ -41,4 +41,3 @@ protected:
 private:
     float shown_ = 0.0f;
 };
-

@@ -1,5 +1,7 @@
 // The credits: the line marks and their fonts, the scroll and its wrap, and
 // the ways out.
+#include "screens/Credits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "DialogTestSupport.h"
 #include "datafiles/TxtFile.h"
-#include "screens/Credits.h"
 #include "services/Graphics.h"
 
 namespace {

@@ -294,7 +294,8 @@ TEST_F(EventPanelTest, TheTutorialKnowsBothPanelsByNameAndWaitsForTheCyclingCard
         tipScreens.insert(file.getString("tutorial::tut" + std::to_string(n) + "::screen"));
     TEventPanel panel;
     TEnemyGoal shot;
-    for (TEventCardPanel* screen : {static_cast<TEventCardPanel*>(&panel), static_cast<TEventCardPanel*>(&shot)}) {
+    for (TEventCardPanel* screen :
+         {static_cast<TEventCardPanel*>(&panel), static_cast<TEventCardPanel*>(&shot)}) {
         EXPECT_TRUE(tipScreens.count(screen->id)) << screen->id;
         screen->state = "RANDOM";
         EXPECT_EQ(static_cast<TTipStateSource*>(screen)->tipState(), "RANDOM");

@@ -26,7 +26,8 @@ protected:
     }
     static int totalLength(const TLogoGO& intro) {
         int ms = 0;
-        for (int stage = TLogoGO::STAGE_BEFORE; stage < TLogoGO::STAGE_END; ++stage) ms += intro.stageLength(stage);
+        for (int stage = TLogoGO::STAGE_BEFORE; stage < TLogoGO::STAGE_END; ++stage)
+            ms += intro.stageLength(stage);
         return ms;
     }
 };

@@ -317,7 +317,8 @@ TEST_F(MainMenuTest, DeveloperKeysAndTheEditorNeedACheatsFile) {
     later.findThreeCards = &findThreeCards;
     later.showcase = {&shootOut, &cupWon};
     auto runsOfEach = [&] {
-        return std::vector<int>{findBall.runs, penaltyKick.runs, findThreeCards.runs, shootOut.runs, cupWon.runs};
+        return std::vector<int>{findBall.runs, penaltyKick.runs, findThreeCards.runs, shootOut.runs,
+                                cupWon.runs};
     };
     struct Case {
         const char* file;  // the cheats file, if any

@@ -29,7 +29,9 @@ protected:
         std::vector<TGameCom> list(shipped.begin(), shipped.begin() + n);
         screen.placeGames(list);
     }
-    int centreId() const { return screen.holdsGame(screen.ind) ? screen.games[std::size_t(screen.ind)].id : 0; }
+    int centreId() const {
+        return screen.holdsGame(screen.ind) ? screen.games[std::size_t(screen.ind)].id : 0;
+    }
     std::string clickOnItem(const std::string& id) {
         TGuiObjectPtr item = screen.gui->getItem(id);
         return "click " + std::to_string(int((item->dim.x1 + item->dim.x2) / 2)) + " " +
@@ -50,8 +52,8 @@ TEST_F(MoreGamesTest, GamesTakeTheMiddlePlacesWithTheFirstInTheCentre) {
         int index;
         float x, s, a;
     };
-    for (Place p : {Place{5, 210, 1, 1}, Place{6, 410, 0.8f, 1}, Place{7, 610, 0.64f, 1}, Place{4, -390, 1.2f, 0},
-                    Place{3, -990, 1.44f, 0}}) {
+    for (Place p : {Place{5, 210, 1, 1}, Place{6, 410, 0.8f, 1}, Place{7, 610, 0.64f, 1},
+                    Place{4, -390, 1.2f, 0}, Place{3, -990, 1.44f, 0}}) {
         const TGameCom& game = screen.games[std::size_t(p.index)];
         EXPECT_FLOAT_EQ(game.x, p.x) << p.index;
         EXPECT_NEAR(game.s, p.s, 1e-5) << p.index;

@@ -517,16 +517,24 @@ TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
     fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "cheats.txt") << "on\n";
     // A name, then P on the menu; the button held for 60 frames kicks, Enter
-    // closes the pop-up of a miss, Escape leaves the menu.
-    std::string script = write("kick.txt",
-                               "140 type Ann\n170 key 13\n260 key 80\n"
-                               "300 press 1\n360 release 1\n520 key 13\n600 key 27\n");
-    auto run = [&] {
+    // closes the pop-up of a miss, Escape leaves the menu. Screenshots while
+    // the power fills and while the ball flies.
+    auto run = [&](const std::string& name) {
         fs::remove_all(dir / "data");
+        const std::string shots = (dir / name).string();
+        std::string script = write(name + ".txt",
+                                   "140 type Ann\n170 key 13\n260 key 80\n"
+                                   "300 press 1\n330 screenshot " +
+                                       shots +
+                                       "-power.png\n"
+                                       "360 release 1\n375 screenshot " +
+                                       shots +
+                                       "-flight.png\n"
+                                       "520 key 13\n600 key 27\n");
         return runGame("--headless --fixed-step --seed 4 --debug-log - --content " + content.string() +
                        " --data-dir " + (dir / "data").string() + " --script " + script + " --frames 800");
     };
-    RunResult first = run();
+    RunResult first = run("first");
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
     const std::vector<std::string> lines = kickLines(first.output);
     ASSERT_EQ(lines.size(), 2u) << first.output.substr(0, 2000);
@@ -534,9 +542,19 @@ TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
     EXPECT_EQ(lines[1], "PENALTY-KICK : GOAL");
     EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << "back on the menu, then out";
 
-    RunResult second = run();
+    RunResult second = run("second");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(kickLines(second.output), lines);
+    // The same seed and input draw the same frames.
+    auto bytes = [&](const std::string& file) {
+        std::ifstream in(dir / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* moment : {"-power.png", "-flight.png"}) {
+        const std::string shot = bytes(std::string("first") + moment);
+        EXPECT_FALSE(shot.empty()) << moment;
+        EXPECT_TRUE(shot == bytes(std::string("second") + moment)) << moment;
+    }
 }
 
 TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
