@@ -55,19 +55,10 @@ void dealMatch(TMainGame& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    outDir = std::filesystem::absolute(argc > 1 ? argv[1] : ".").string();
-    std::filesystem::create_directories(outDir);
-    svc::TPlatformConfig config;
-    config.headless = true;
-    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0, 60)) return 1;
-    svc::changeDir(BRODLIN_CONTENT_DIR);
-    svc::setClockMode(svc::ClockMode::FixedStep);
-    svc::seedRnd(7);
-    createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
-    loadCardCatalogue();
-    loadSpecCardCatalogue();
-    loadBackgrounds();
-    loadCaptionImages();
+    std::optional<std::string> opened = openShotProgram(argc, argv, 7);
+    if (!opened) return 1;
+    outDir = *opened;
+    loadMatchPictures();
     loadTeams();
     popUp().setup();
     TProfile& profile = profileManager().activeProfile();

@@ -164,14 +164,9 @@ void tablesTip() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    outDir = std::filesystem::absolute(argc > 1 ? argv[1] : ".").string();
-    std::filesystem::create_directories(outDir);
-    svc::TPlatformConfig config;
-    config.headless = true;
-    if (!svc::initPlatform(config) || !svc::openGraphics(1024, 768, 0, 60)) return 1;
-    svc::changeDir(BRODLIN_CONTENT_DIR);
-    svc::setClockMode(svc::ClockMode::FixedStep);
-    svc::seedRnd(5);
+    std::optional<std::string> opened = openShotProgram(argc, argv, 5);
+    if (!opened) return 1;
+    outDir = *opened;
     loadCardCatalogue();
     loadSpecCardCatalogue();
     loadBackgrounds();
