@@ -45,6 +45,7 @@ GFX=(
   main_game_hud
   options_profiles
   dialogs
+  editor
   cup_screens
   flags
   main_menu
@@ -72,6 +73,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/credits_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/find_games_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tutorial_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/editor_texts.py
 # The help pages: drawn from a picture of the game in tools/gfx/help/ (see help_pages.py),
 # with boards under the help texts above.
 (cd gfx && PYTHONDONTWRITEBYTECODE=1 "$PY" help_pages.py)

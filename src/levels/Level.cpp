@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datafiles/FileText.h"
 #include "datafiles/RCMFile.h"
 #include "gui/Mouse.h"
 #include "services/Graphics.h"
@@ -231,14 +232,18 @@ int TLevel::_saveDeck(TRCMFile& file) const {
     return 0;
 }
 
-int TLevel::save(std::string_view path) const {
+std::string TLevel::fileText() const {
     TRCMFile file = newRCMFile();
     file.setFloat("Level::id", float(id));
     _saveStandards(file);
     _saveRezerwowi(file);
     _saveCards(file);
     _saveDeck(file);
-    return file.save(path) ? 0 : 1;
+    return file.saveTxt();
+}
+
+int TLevel::save(std::string_view path) const {
+    return writeTextFileAtomic(path, fileText()) ? 0 : 1;
 }
 
 // Drawing.

@@ -68,6 +68,8 @@ public:
     int _saveStandards(TRCMFile& file) const;
     int _saveRezerwowi(TRCMFile& file) const;
     int save(std::string_view path) const;
+    // The level file's text, as save writes it.
+    std::string fileText() const;
     int drawBack();
     int drawRezerwa();
     int drawCards();

@@ -165,6 +165,26 @@ std::string extractDir(std::string_view path) {
     return std::string(path.substr(0, slash));
 }
 
+std::optional<std::vector<TFolderEntry>> listFolder(std::string_view path) {
+    std::error_code ec;
+    fs::directory_iterator it(resolvePath(path), ec);
+    if (ec) return std::nullopt;
+    std::vector<TFolderEntry> entries;
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        TFolderEntry entry;
+        entry.name = it->path().filename().string();
+        // Links count as what they point at.
+        if (it->is_directory(kindError))
+            entry.kind = FILE_FOLDER;
+        else if (it->is_regular_file(kindError))
+            entry.kind = FILE_REGULAR;
+        entries.push_back(entry);
+    }
+    if (ec) return std::nullopt;
+    return entries;
+}
+
 std::optional<std::string> loadBytes(std::string_view path) {
     std::string resolved = resolvePath(path);
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace svc {
 
@@ -25,6 +26,14 @@ std::string currentDir();
 bool changeDir(std::string_view path);
 std::string realPath(std::string_view path);
 std::string extractDir(std::string_view path);
+// One entry of a folder's listing.
+struct TFolderEntry {
+    std::string name;
+    int kind = FILE_NONE;
+};
+// The entries of a folder (without "." and ".."), in no set order;
+// nullopt when the folder cannot be read.
+std::optional<std::vector<TFolderEntry>> listFolder(std::string_view path);
 
 // Whole-file access in bytes; nullopt when the file cannot be read.
 std::optional<std::string> loadBytes(std::string_view path);

@@ -72,6 +72,10 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
         } else if (arg == "--level") {
             if (!value(v)) return std::nullopt;
             line.levelFile = v;
+        } else if (arg == "--editor") {
+            // The file is optional: a following word that is not an option.
+            bool fileFollows = i + 1 < args.size() && !args[i + 1].starts_with("-");
+            line.editorFile = fileFollows ? args[++i] : std::string();
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             unsigned seed = 0;
@@ -108,6 +112,7 @@ const std::vector<TCommandLine::TOptionHelp>& TCommandLine::options() {
         {"--script", "FILE", "play timed input from FILE (see docs/scripts.md)"},
         {"--frames", "N", "close after N frames"},
         {"--level", "FILE", "play the level FILE as a test match, then exit"},
+        {"--editor", "[FILE]", "open the level editor (with the level FILE loaded), then exit"},
         {"--debug-log", "FILE",
          "write the debug log to FILE (- for standard output);\nBRODLIN_DEBUG_LOG does the same"},
         {"--help", "", "this text"},

@@ -98,7 +98,7 @@ int setupGame() {
 
     // A level played on its own goes straight to the table. A script's
     // frame 1 comes after the intro, which takes none of its frames.
-    if (runSettings.intro && !runSettings.levelFile) {
+    if (runSettings.intro && !runSettings.levelFile && !runSettings.editorFile) {
         svc::holdScript();
         runLogoIntro();
         svc::startScriptFromHere();
@@ -132,6 +132,10 @@ void installScreenSwitchKeys() {
 
 int startGame() {
     if (runSettings.levelFile) return playLevelFile(*runSettings.levelFile);
+    if (runSettings.editorFile) {
+        screens().editor.mainLoop(*runSettings.editorFile);
+        return 0;
+    }
     // The main menu names damaged files and asks for a first profile itself.
     Control::start();
     Control::mainLoop();

@@ -18,6 +18,7 @@
 #include "services/Graphics.h"
 #include "services/Input.h"
 #include "services/Platform.h"
+#include "shell/Game.h"
 #include "shell/Screens.h"
 #include "tournament/LevelManager.h"
 #include "tournament/Team.h"
@@ -137,6 +138,9 @@ int TLoadingScreen::PART4() {
     // The match screen's looks: its buttons, panels, fonts and texts.
     screens().mainGame.setup();
     screens().tabele.setup();
+    // The level editor; its test runs play the level as --level does.
+    screens().editor.setup();
+    screens().editor.playTest = [](const std::string& path) { playLevelFile(path); };
     loadCaptionImages();
     // The wild shot's event panel and the opponent's shot, over the match screen.
     installEventPanels(screens().mainGame);

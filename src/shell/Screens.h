@@ -2,6 +2,7 @@
 // The screen singletons. Each lives for the whole run; navigation only calls
 // their mainLoop, whose prepare resets them on every entry.
 #include "levels/Level.h"
+#include "screens/Editor.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
@@ -16,7 +17,7 @@ struct TScreens {
     TMainMenu mainMenu;
     TMainGame mainGame;
     TTabele tabele;
-    TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
+    TEditor editor;
     TFazaPucharowa fazaPucharowa;
     TLoseGame loseGame;
     TPucharowaLose pucharowaLose;

@@ -111,6 +111,14 @@ int main(int argc, char** argv) {
         if (!level) return usageError("cannot read the level " + *line->levelFile);
         runSettings.levelFile = level->string();
     }
+    if (line->editorFile) {
+        runSettings.editorFile = "";
+        if (!line->editorFile->empty()) {
+            auto level = findLevelFile(*line->editorFile, content);
+            if (!level) return usageError("cannot read the level " + *line->editorFile);
+            runSettings.editorFile = level->string();
+        }
+    }
     if (!svc::changeDir(content.string())) {
         std::cerr << "brodlin: the content folder " << content.string() << " cannot be opened\n";
         return 1;

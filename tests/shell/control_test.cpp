@@ -37,15 +37,10 @@ protected:
         resetScreens();
         resetStandIns();
         where = "";
-        for (TPlaceholderScreen* s : all()) s->showFrames = 5;
     }
     void TearDown() override {
         svc::clearInputScript();
         if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
-    }
-    static std::vector<TPlaceholderScreen*> all() {
-        TScreens& s = screens();
-        return {&s.editor};
     }
     // The cup's result screens wait for the player: Enter, once they are shown.
     static void pressEnterSoon() {
@@ -105,8 +100,9 @@ TEST_F(ControlTest, CommandsMatchWithoutRegardToCase) {
     EXPECT_EQ(Control::step("tabele"), "MAIN-GAME") << "the tables screen goes on to the match";
     svc::clearInputScript();
     EXPECT_EQ(s.tabele.wynik, "MAIN-GAME");
+    escapeSoon();
     EXPECT_EQ(Control::step("Editor"), "MAIN-MENU");
-    EXPECT_EQ(s.editor.visits, 1);
+    svc::clearInputScript();
     pressEnterSoon();
     EXPECT_EQ(Control::step("faza-pucharowa-start"), "TABELE");
     EXPECT_EQ(s.fazaPucharowa.wynik, "TABELE");
@@ -141,27 +137,25 @@ TEST_F(ControlTest, MoreAlwaysLeadsBackToTheMainMenu) {
     EXPECT_EQ(Control::step("more"), "MAIN-MENU");
     EXPECT_EQ(where, "MAIN-MENU");
     EXPECT_FLOAT_EQ(screens().moreGames.fade, 1.0f) << "it left through black";
-    EXPECT_EQ(screens().editor.visits, 0);
 }
 
 TEST_F(ControlTest, LoopRunsUntilEndAndSavesAfterEveryCommand) {
     TInContentFolder content;
-    screens().editor.result = "more";
-    where = "editor";
+    where = "more";
     leaveTheMainMenuWithEscape();
     Control::mainLoop();
     EXPECT_EQ(where, "END");
-    EXPECT_EQ(screens().editor.visits, 1);
     EXPECT_FLOAT_EQ(screens().moreGames.fade, 1.0f) << "more games ran and left";
     EXPECT_EQ(screens().mainMenu.wynik, "END") << "the menu's Escape ended the run";
-    // EDITOR, MORE and MAIN-MENU ran; END saves nothing. The menu's own
-    // way out saves once more.
-    EXPECT_EQ(profileManager().saves, 4);
+    // MORE and MAIN-MENU ran; END saves nothing. The menu's own way out
+    // saves once more.
+    EXPECT_EQ(profileManager().saves, 3);
 }
 
 TEST_F(ControlTest, AScreenLeavesThroughBlack) {
-    TPlaceholderScreen& editor = screens().editor;
-    Control::step("EDITOR");
+    TPlaceholderScreen editor{"Level Editor", "MAIN-MENU"};
+    editor.showFrames = 5;
+    editor.mainLoop();
     EXPECT_FLOAT_EQ(editor.fade, 1.0f);
     EXPECT_FLOAT_EQ(editor.dFade, 1.0f);
     EXPECT_EQ(editor.wynik, "MAIN-MENU");
@@ -179,7 +173,8 @@ TEST_F(ControlTest, TheTablesScreenEndsBlackAndGoesOnToTheMatch) {
 }
 
 TEST_F(ControlTest, AKeyThatOpensAnOverlayLeavesNoCharacterForIt) {
-    TPlaceholderScreen& menu = screens().editor;
+    TPlaceholderScreen menu{"Menu", "MAIN-MENU"};
+    menu.showFrames = 5;
     int runs = 0, charactersLeft = -1;
     menu.actions = {{KEY_P, "P: Profiles", [&](TEkran&) {
                          runs++;
