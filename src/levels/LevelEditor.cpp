@@ -51,6 +51,7 @@ void TLevelEditor::_clearPoints() {
 
 TCardPtr TLevelEditor::addCard(int x, int y) {
     TCardPtr card = _newCard(getCardFromDeck(), x, y);
+    edited = card;
     point[0] = createPoint(x, y);
     point[1].reset();
     level->cards.push_back(card);

@@ -38,6 +38,7 @@ public:
     void setLevel(const TLevelPtr& loaded);
 
     // Single edits. Positions are used as given (the caller snaps them).
+    // A placed card becomes the `edited` one, ready to be drawn out into a line.
     TCardPtr addCard(int x, int y);
     TCardPtr addKlodka(int x, int y);
     TCardPtr addKlucz(int x, int y);
