@@ -269,6 +269,31 @@ TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
     EXPECT_EQ(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << "no menu in a level run";
 }
 
+TEST_F(GameRunTest, TheEditorTestPlaysItsLevelAndComesBack) {
+    // One card marked as a wild card: in the test match it is picked up at
+    // once and the table is cleared. The editor then asks before its
+    // unsaved level is dropped, and the game leaves without any menu.
+    std::string script = write("editor.txt",
+                               "20 click 400 300\n"
+                               "30 key 75\n"
+                               "40 key 84\n"
+                               "600 key 27\n"
+                               "640 key 13\n");
+    RunResult run = runGame(common() + " --no-intro --editor --script " + script + " --frames 1200");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "test-level.lvl")) << "the test level lies in the data folder";
+    EXPECT_EQ(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << "no menu in an editor run";
+}
+
+TEST_F(GameRunTest, TheEditorOpensAGivenLevelAndRefusesAMissingOne) {
+    RunResult opened = runGame(common() + " --no-intro --editor data/levels/level03.lvl --frames 20");
+    EXPECT_EQ(opened.exitCode, 0) << opened.output;
+    RunResult missing = runGame(common() + " --editor " + (dir / "none.lvl").string() + " --frames 20");
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("cannot read the level"), std::string::npos) << missing.output;
+}
+
 namespace {
 // The navigation commands of a run, in order, without the levels' own
 // MAIN-GAME and GET-NEXT-LEVEL.
