@@ -270,13 +270,14 @@ TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
 }
 
 TEST_F(GameRunTest, TheEditorTestPlaysItsLevelAndComesBack) {
-    // One card marked as a wild card: in the test match it is picked up at
-    // once and the table is cleared. The editor then asks before its
+    // One card marked as a wild card: in the test match a click picks it up
+    // and the table is cleared. The editor then asks before its
     // unsaved level is dropped, and the game leaves without any menu.
     std::string script = write("editor.txt",
                                "20 click 400 300\n"
                                "30 key 75\n"
                                "40 key 84\n"
+                               "300 click 400 300\n"
                                "600 key 27\n"
                                "640 key 13\n");
     RunResult run = runGame(common() + " --no-intro --editor --script " + script + " --frames 1200");
