@@ -180,9 +180,9 @@ def file_dialog_gui():
         'ALIGN = CENTER RGB = "247 196 64" SHADOW = "6 12 30" }',
         f'TEXT folder {{ POSITION = "{LIST_X + 4} {DLG_Y + 76} {LIST_W - 8}" TXT = "?" {SMALL_STYLE} }}',
         f'ANIM list {{ POSITION = "{LIST_X} {LIST_Y}" GFX = list.png SCHEMAT = "[NORMAL LOOP 1000] 0" }}',
-        d._button("up", LIST_X + 60, 512, "up.png"),
+        d._button("up", LIST_X + 55, 512, "up.png"),
         d._button("mine", LIST_X + 212, 512, "mine.png"),
-        d._button("game", LIST_X + 380, 512, "game.png"),
+        d._button("game", LIST_X + 404, 512, "game.png"),
         f'TEXT name {{ POSITION = "{LIST_X} {FIELD_Y + 8} 90" TXT = "Name:" FONT = body ALIGN = LEFT '
         'RGB = "255 244 214" SHADOW = "6 12 30" }',
         f'ANIM field {{ POSITION = "{FIELD_X} {FIELD_Y}" GFX = field.png SCHEMAT = "[NORMAL LOOP 1000] 0" }}',
