@@ -9,7 +9,9 @@ int snapToGrid(int value, int toGrid) {
 
 TDim countBRDim(const TDim& p0, const TDim& p2, float cx, float cy, float t) {
     t = std::min(t, 1.0f);
-    auto along = [t](float a, float c, float b) { return std::trunc(a + 2 * t * (c - a) + t * t * (a + b - 2 * c)); };
+    auto along = [t](float a, float c, float b) {
+        return std::trunc(a + 2 * t * (c - a) + t * t * (a + b - 2 * c));
+    };
     TDim point;
     point.x = along(p0.x, cx, p2.x);
     point.y = along(p0.y, cy, p2.y);

@@ -28,7 +28,8 @@ TCardSnapshot cardState(const TCard& card) {
 }
 
 int indexOf(const TCardList& list, const TCard* card) {
-    auto found = std::find_if(list.begin(), list.end(), [card](const TCardPtr& c) { return c.get() == card; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [card](const TCardPtr& c) { return c.get() == card; });
     return found == list.end() ? -1 : int(found - list.begin());
 }
 
@@ -55,7 +56,8 @@ TLevelSnapshot takeSnapshot(const TLevel& level, const TCard* edited) {
     TLevelSnapshot snapshot;
     for (const TCardPtr& card : level.cards) {
         TCardSnapshot state = cardState(*card);
-        for (const TCardPtr& member : card->subCards) state.line.push_back(indexOf(level.cards, member.get()));
+        for (const TCardPtr& member : card->subCards)
+            state.line.push_back(indexOf(level.cards, member.get()));
         snapshot.cards.push_back(state);
     }
     for (const TCardPtr& card : level.listaRezerwowych) snapshot.reserves.push_back(cardState(*card));
@@ -82,7 +84,8 @@ TCardPtr restoreSnapshot(TLevel& level, const TLevelSnapshot& snapshot) {
         }
     }
     level.listaRezerwowych.clear();
-    for (const TCardSnapshot& state : snapshot.reserves) level.listaRezerwowych.push_back(makeCard(level, state));
+    for (const TCardSnapshot& state : snapshot.reserves)
+        level.listaRezerwowych.push_back(makeCard(level, state));
     level.deck.clear();
     for (int number : snapshot.deck) level.deck.push_back(findCardData(number));
     level.deckX = snapshot.deckX;

@@ -113,8 +113,8 @@ int TEditor::GuiOver() const {
     const TMouse& m = mouse();
     bool overPanel = panel && m.inRect(PANEL_X, PANEL_Y, svc::imageWidth(panel), svc::imageHeight(panel));
     bool overGui = Gui && !Gui->_over.empty();
-    return (pointOver || plusOver || minusOver || pointHolded || overGui || overPanel || deckOver || deckHolded ||
-            rezerwaOver || rezerwaHolded)
+    return (pointOver || plusOver || minusOver || pointHolded || overGui || overPanel || deckOver ||
+            deckHolded || rezerwaOver || rezerwaHolded)
                ? 1
                : 0;
 }

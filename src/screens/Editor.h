@@ -103,7 +103,7 @@ public:
     std::string fileUrl;
     std::string state;
     int pointHolded = 0, pointOver = 0, plusOver = 0, minusOver = 0;
-    int wheelNotches = 0;  // wheel notches of this frame
+    int wheelNotches = 0;    // wheel notches of this frame
     std::string dataFolder;  // the per-user data folder (test level, own levels)
     std::vector<std::string> texts;
     // Plays a level file on the match screen in test mode; the shell
@@ -121,4 +121,3 @@ private:
     int _wheelSeen = 0;
     int _lineArmed = 0;  // the left button went down on the edited card this hold
 };
-

@@ -129,8 +129,9 @@ void TEditor::_drawInfo() {
     const TMouse& m = mouse();
     svc::resetDrawState();
     svc::setImageFont(infoFont);
-    drawOutlinedText("CARDS : " + std::to_string(level.cards.size()) + "  DECK : " + std::to_string(level.deck.size()),
-                     10, 10, INFO_OUTLINE, INFO_COLOUR);
+    drawOutlinedText(
+        "CARDS : " + std::to_string(level.cards.size()) + "  DECK : " + std::to_string(level.deck.size()), 10,
+        10, INFO_OUTLINE, INFO_COLOUR);
     drawOutlinedText("MOUSE XY: " + std::to_string(m.x) + ", " + std::to_string(m.y) +
                          "  ODLEGLOSC KRAWEDZ EKRANU : " + std::to_string(1024 - m.x) + ", " +
                          std::to_string(768 - m.y),

@@ -114,7 +114,8 @@ bool TFileDialog::openFolder(const std::string& path) {
     for (const svc::TFolderEntry& item : *listing) {
         if (item.name.empty() || item.name[0] == '.') continue;  // hidden entries
         if (item.kind == svc::FILE_FOLDER) folders.push_back({item.name, true});
-        if (item.kind == svc::FILE_REGULAR && hasLevelExtension(item.name)) files.push_back({item.name, false});
+        if (item.kind == svc::FILE_REGULAR && hasLevelExtension(item.name))
+            files.push_back({item.name, false});
     }
     auto byName = [](const TEntry& a, const TEntry& b) { return lessIgnoringCase(a.name, b.name); };
     std::sort(folders.begin(), folders.end(), byName);

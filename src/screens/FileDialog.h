@@ -57,16 +57,16 @@ public:
     // The path the name field names in the folder shown ("" for no name).
     std::string chosenPath() const;
 
-    std::string folder;              // the folder shown, "/" separated, no trailing "/"
-    std::vector<TEntry> entries;     // folders first, then level files, each sorted
+    std::string folder;           // the folder shown, "/" separated, no trailing "/"
+    std::vector<TEntry> entries;  // folders first, then level files, each sorted
     int selected = -1;
-    int startN = 0;                  // the first row shown
-    std::string entry;               // the name typed
+    int startN = 0;     // the first row shown
+    std::string entry;  // the name typed
     int mode = MODE_OPEN;
     std::string result;
     int done = 0;
-    std::string userFolder;          // the player's own levels
-    std::string gameFolder;          // the game's levels
+    std::string userFolder;  // the player's own levels
+    std::string gameFolder;  // the game's levels
     svc::TImagePtr icons;
     svc::TImageFontPtr font;
     std::vector<std::string> texts;  // the editor's text table

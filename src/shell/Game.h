@@ -24,8 +24,8 @@ struct TRunSettings {
     std::optional<bool> fullScreen;                // --window / --fullscreen
     std::optional<int> windowWidth, windowHeight;  // --size: the window's size when not full screen
     std::optional<std::string> levelFile;          // --level: the one level to play instead of the menus
-    std::optional<std::string> editorFile;         // --editor: the level editor instead of the menus ("" no file)
-    bool intro = true;                             // the logo intro before loading (--no-intro)
+    std::optional<std::string> editorFile;  // --editor: the level editor instead of the menus ("" no file)
+    bool intro = true;                      // the logo intro before loading (--no-intro)
 };
 extern TRunSettings runSettings;
 

@@ -76,7 +76,8 @@ TEST_F(LevelEditorTest, PlusRespreadsAndMinusReturnsTheFaceToTheDeck) {
     ASSERT_EQ(TLevelEditor::countCards(*editor.edited), 12);
     EXPECT_EQ(deckCount(), deck - 1);
     std::vector<float> xs = lineXs();
-    for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_FLOAT_EQ(xs[k], std::trunc(100 + 200 * float(k) / 12)) << k;
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        EXPECT_FLOAT_EQ(xs[k], std::trunc(100 + 200 * float(k) / 12)) << k;
 
     TCardPtr last = editor.edited->subCards.back();
     editor.card_minus();
@@ -103,7 +104,8 @@ TEST_F(LevelEditorTest, TheDeckCounterFollowsEveryEdit) {
         {"removing a line card", [&] { editor.removeCard(editor.edited->subCards[3]); }, +1},
         {"a padlock", [&] { editor.addKlodka(500, 500); }, 0},
         {"a key", [&] { editor.addKlucz(600, 500); }, 0},
-        {"removing the padlock", [&] { editor.removeCard(editor.level->cards[editor.level->cards.size() - 2]); }, 0},
+        {"removing the padlock",
+         [&] { editor.removeCard(editor.level->cards[editor.level->cards.size() - 2]); }, 0},
         {"removing the key", [&] { editor.removeCard(editor.level->cards.back()); }, 0},
         {"a reserve", [&] { editor.addRezerwa(50, 50); }, 0},
     };

@@ -1,6 +1,8 @@
 // The editor screen through its real loop with scripted mouse and keys: a
 // level laid out, saved through the file dialog and loaded back card for
 // card; the question before unsaved edits are dropped; undo and redo keys.
+#include "screens/Editor.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "DialogTestSupport.h"
 #include "cardgame/CardData.h"
 #include "levels/Level.h"
-#include "screens/Editor.h"
 #include "screens/FileDialog.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +66,8 @@ struct TCardRecord {
 };
 std::vector<TCardRecord> records(const TCardList& list) {
     std::vector<TCardRecord> out;
-    for (const TCardPtr& card : list) out.push_back({card->cd ? card->cd->id : 0, card->dim.x, card->dim.y, card->rot, card->spec});
+    for (const TCardPtr& card : list)
+        out.push_back({card->cd ? card->cd->id : 0, card->dim.x, card->dim.y, card->rot, card->spec});
     return out;
 }
 std::vector<int> numbers(const TCardDataList& list) {

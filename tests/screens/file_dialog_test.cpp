@@ -56,7 +56,8 @@ protected:
     }
     // "click" on the middle of a row of the list.
     static std::string clickRow(int row) {
-        return "click 400 " + std::to_string(TFileDialog::LIST_Y + row * TFileDialog::ROW_H + TFileDialog::ROW_H / 2);
+        return "click 400 " +
+               std::to_string(TFileDialog::LIST_Y + row * TFileDialog::ROW_H + TFileDialog::ROW_H / 2);
     }
     std::string clickOnItem(const char* id) { return clickOn(*dialog.Gui->getItem(id)); }
     std::vector<std::string> names() const {
@@ -112,7 +113,8 @@ TEST_F(FileDialogTest, ATypedNameGetsItsExtensionAndStaysInTheFolder) {
 }
 
 TEST_F(FileDialogTest, AnEmptyNameIsRefused) {
-    std::string chosen = run({{5, "key 13"}, {8, clickOnItem("ok")}, {12, "type .."}, {15, "key 13"}, {30, "key 27"}});
+    std::string chosen =
+        run({{5, "key 13"}, {8, clickOnItem("ok")}, {12, "type .."}, {15, "key 13"}, {30, "key 27"}});
     EXPECT_EQ(chosen, "");
     EXPECT_GE(dialog.frame, 30) << "the dialog stayed until Escape";
 }
@@ -121,7 +123,8 @@ TEST_F(FileDialogTest, PickingAFileTakesItsNameAndOpensIt) {
     std::string chosen = run({{5, clickRow(3)}, {10, "key 13"}}, TFileDialog::MODE_OPEN);
     EXPECT_EQ(chosen, (folder / "b.lvl").string());
     // Opening a name that is not there says so and stays.
-    chosen = run({{5, "type nothing"}, {10, "key 13"}, {30, "key 13"}, {50, "key 27"}}, TFileDialog::MODE_OPEN);
+    chosen =
+        run({{5, "type nothing"}, {10, "key 13"}, {30, "key 13"}, {50, "key 27"}}, TFileDialog::MODE_OPEN);
     EXPECT_EQ(chosen, "");
     EXPECT_NE(popUp().txt.find("nothing.lvl"), std::string::npos) << popUp().txt;
 }

@@ -114,7 +114,8 @@ std::vector<std::pair<std::string, std::string>> manualOptions(const std::string
             }
         }
         std::smatch match;
-        if (!std::regex_search(text, match, std::regex(R"((--[a-z-]+)(?: \" (\[?[A-Za-z]+\]?)\")?)"))) continue;
+        if (!std::regex_search(text, match, std::regex(R"((--[a-z-]+)(?: \" (\[?[A-Za-z]+\]?)\")?)")))
+            continue;
         found.emplace_back(match[1], match[2]);
     }
     return found;
