@@ -35,16 +35,12 @@ protected:
 
 class EditorTest : public DialogTest {
 protected:
-    static void SetUpTestSuite() {
-        DialogTest::SetUpTestSuite();
-        if (cardList.empty()) {
-            loadCardCatalogue();
-            loadSpecCardCatalogue();
-            loadBackgrounds();
-        }
-    }
     void SetUp() override {
         DialogTest::SetUp();
+        // Other tests of this program may have emptied a list of the catalogue.
+        if (cardList.empty() || !cardMask) loadCardCatalogue();
+        if (specCardList.empty()) loadSpecCardCatalogue();
+        if (backgroundList.empty()) loadBackgrounds();
         editor.setup();
         editor.dataFolder = data.path().string();
     }
