@@ -5,7 +5,7 @@
 #include "levels/EditorGeometry.h"
 #include "services/Log.h"
 
-TLevelEditor::TLevelEditor() : level(std::make_shared<TLevel>()) {}
+TLevelEditor::TLevelEditor() = default;
 
 int TLevelEditor::cardPositionX(int x) const {
     return snapToGrid(x, toGrid);

@@ -25,6 +25,9 @@ public:
     static constexpr int MIN_SPOTS = 2, MAX_SPOTS = 4;
     static constexpr float ROTATION_STEP = 15;  // degrees per wheel notch
 
+    // No level until newLevel or setLevel: a level draws a random number
+    // when it is made, and the game's seeded deals must not depend on
+    // whether an editor exists.
     TLevelEditor();
 
     // Grid snapping of a placing position.

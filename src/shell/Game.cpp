@@ -163,6 +163,14 @@ int playLevelFile(const std::string& path) {
     return 0;
 }
 
+int playEditorTest(const std::string& path) {
+    TProfile& player = profileManager().activeProfile();
+    int levelId = player.levelId;
+    playLevelFile(path);
+    player.levelId = levelId;
+    return 0;
+}
+
 int shutdownGame() {
     profileManager().save();
     options().saveOptions();

@@ -34,6 +34,10 @@ int startGame();
 // Plays one level file on the match screen in test mode, as the level
 // editor's test does: a test match of the teams 1 and 2.
 int playLevelFile(const std::string& path);
+// The level editor's test run: playLevelFile, after which the active
+// profile's level number is put back, so a test run from the menu leaves
+// the player's cup at its level.
+int playEditorTest(const std::string& path);
 // The level file dealt the way a match deals it (faces shuffled, wild cards,
 // bonuses, the deck and the opponent's goal card). With --seed the deal
 // depends on the seed alone, whatever the loading drew before.

@@ -140,7 +140,7 @@ int TLoadingScreen::PART4() {
     screens().tabele.setup();
     // The level editor; its test runs play the level as --level does.
     screens().editor.setup();
-    screens().editor.playTest = [](const std::string& path) { playLevelFile(path); };
+    screens().editor.playTest = [](const std::string& path) { playEditorTest(path); };
     loadCaptionImages();
     // The wild shot's event panel and the opponent's shot, over the match screen.
     installEventPanels(screens().mainGame);
