@@ -30,7 +30,8 @@ seed() {
     fuzz_scripts) find docs tests -name '*script*.txt' -exec cp {} "$corpus"/ \; 2>/dev/null || true
                   printf '1 move 10 20\n2 click 5 5\n3 key 27\n4 type abc\n5 wheel -2\n6 screenshot a.png\n7 close\n' \
                     > "$corpus/basic.txt" ;;
-    fuzz_profile) find tests/fixtures -path '*profile*' -name '*.dat' -exec cp {} "$corpus"/ \; 2>/dev/null || true ;;
+    fuzz_profile) printf 'Profile {\n\tlevelId = 3\n\tquestLevel = 0\n\tworldCup = 1\n\tteam = 2\n\tmeczID = 1\n\twildCards {\n\t\ti = 1\n\t\tc1 {\n\t\t\tid = 5\n\t\t\tpos = 10, 20\n\t\t\tscK = 0.5\n\t\t\trot = 3\n\t\t}\n\t}\n\ttutorial {\n\t\ti = 1\n\t\tl1 = 1\n\t}\n}\n\nWorldCup {\n\tpoziom = 1\n\tfaza = 1\n\tgrupy {\n\t\tgrupaGracza = 1\n\t}\n}\n' \
+                    > "$corpus/profile.dat" ;;
   esac
 }
 
