@@ -21,7 +21,7 @@ constexpr int FACE_FLAGS = svc::IMAGE_FILTERED | svc::IMAGE_MIPMAPPED;
 constexpr int SPECIAL_ID_FROM = 101;
 
 int readInt(const TRCMFile& file, const std::string& key, int pos = 0) {
-    return int(file.getFloat(key, pos));
+    return file.getInt(key, pos);
 }
 
 svc::TImagePtr loadCentred(std::string_view path) {
@@ -54,9 +54,9 @@ template <typename Place>
 std::vector<svc::TImagePtr> readCardFile(std::string_view path, bool singleAllowed, Place place) {
     TRCMFile file = openRCMFile(path);
     std::vector<svc::TImagePtr> images;
-    int imageCount = readInt(file, "cards::imgs");
+    int imageCount = file.getCount("cards::imgs");
     for (int k = 1; k <= imageCount; ++k) images.push_back(loadFaceImage(file, k, singleAllowed));
-    int count = readInt(file, "cards::i");
+    int count = file.getCount("cards::i");
     for (int n = 1; n <= count; ++n) {
         std::string stem = "cards::c" + std::to_string(n) + "::";
         auto data = std::make_shared<TCardData>();
@@ -120,7 +120,7 @@ int loadSpecCardCatalogue() {
 int loadBackgrounds() {
     TRCMFile file = openRCMFile("data/backgrounds.dat");
     backgroundList.clear();
-    int count = readInt(file, "backgrounds::i");
+    int count = file.getCount("backgrounds::i");
     for (int n = 1; n <= count; ++n) {
         std::string stem = "backGrounds::bg" + std::to_string(n) + "::";
         auto background = std::make_shared<TBackground>();
@@ -133,12 +133,13 @@ int loadBackgrounds() {
 
 int TBackground::loadMe() {
     img = svc::loadImage(url, svc::IMAGE_DEFAULT_FLAGS);
-    if (!img) svc::messageBox("Backgroud file '" + url + "' not found!");
+    loadFailed = !img;
+    if (loadFailed) svc::messageBox("Backgroud file '" + url + "' not found!");
     return 0;
 }
 
 int TBackground::check() {
-    if (!img) loadMe();
+    if (!img && !loadFailed) loadMe();
     return 0;
 }
 

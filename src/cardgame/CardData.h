@@ -40,10 +40,12 @@ struct TBackground {
     int id = 0;
     std::string url;
     svc::TImagePtr img;
+    bool loadFailed = false;  // the image was missing or broken once: not tried again
 
     // Loads img from url; on failure a message box, and img stays Null.
     int loadMe();
-    // loadMe while img is Null.
+    // loadMe while img is Null, until a load has failed: the table is drawn
+    // every frame, and a missing picture is reported once, not every frame.
     int check();
 };
 using TBackgroundPtr = std::shared_ptr<TBackground>;

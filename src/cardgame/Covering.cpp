@@ -7,6 +7,7 @@
 #include "services/Graphics.h"
 #include "services/Image.h"
 #include "services/Random.h"
+#include "services/Saturate.h"
 
 namespace {
 // Draws (and collides) an outline at a rotation, then puts the scale and
@@ -98,9 +99,10 @@ TDim getEraseDim(int i) {
 }
 
 float pointDistance(const TDim& p, const TDim& q) {
-    int dx = int(std::fabs(p.x - q.x));
-    int dy = int(std::fabs(p.y - q.y));
-    return std::sqrt(float(dx * dx + dy * dy));
+    // Whole pixels apart, squared in double: cards far off the table must not overflow.
+    double dx = svc::saturatingInt(std::fabs(p.x - q.x));
+    double dy = svc::saturatingInt(std::fabs(p.y - q.y));
+    return float(std::sqrt(dx * dx + dy * dy));
 }
 
 int cardsOverlap(const TCard& a, const TCard& b) {

@@ -10,6 +10,7 @@
 #include "datafiles/TextUtils.h"
 #include "services/Files.h"
 #include "services/Log.h"
+#include "services/Saturate.h"
 
 namespace {
 
@@ -289,6 +290,18 @@ float TRCMFile::getFloat(std::string_view keyPath, int pos, int listing) const {
     if (listing != 0 && group) group->showGroup("");
     if (!entry || pos < 0 || static_cast<std::size_t>(pos) >= entry->_value.size()) return 0.0f;
     return textToFloat(entry->_value[static_cast<std::size_t>(pos)]);
+}
+
+int TRCMFile::getInt(std::string_view keyPath, int pos) const {
+    return svc::saturatingInt(getFloat(keyPath, pos));
+}
+
+int TRCMFile::getCount(std::string_view keyPath, int limit) const {
+    const TRCMGroup* group = nullptr;
+    if (!_findEntry(keyPath, &group) || !group) return 0;
+    std::size_t held = group->_listaGrup.size() + group->_listaWpisow.size();
+    int ceiling = int(std::min<std::size_t>(held, std::size_t(std::max(limit, 0))));
+    return std::clamp(getInt(keyPath), 0, ceiling);
 }
 
 void TRCMFile::setString(std::string_view keyPath, std::string_view text, int pos) {

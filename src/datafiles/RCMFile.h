@@ -17,6 +17,8 @@
 // The kinds of an entry: text values are written quoted, numbers bare.
 constexpr int RCM_TEXT = 0;
 constexpr int RCM_NUMBER = 1;
+// The most items a count in a data file may announce, whatever the file holds.
+constexpr int MOST_FILE_ITEMS = 10000;
 
 class TRCMEntry {
 public:
@@ -95,6 +97,15 @@ public:
     // the entry's group is first written to the debug log.
     std::string getString(std::string_view keyPath, int pos = 0) const;
     float getFloat(std::string_view keyPath, int pos = 0, int listing = 0) const;
+    // getFloat made a whole number, cut toward zero and clamped to int's
+    // range (NaN gives 0): the way every file number becomes an int.
+    int getInt(std::string_view keyPath, int pos = 0) const;
+    // A count of items that follow the entry in its group (such as "cards::i"
+    // before c1..cN), never below 0, above limit or above the number of
+    // entries and groups its group holds: a damaged count cannot make a
+    // reader loop or allocate beyond what the file carries. Items counted
+    // from 0 (p0..pN) pass the highest index, which the same bound fits.
+    int getCount(std::string_view keyPath, int limit = MOST_FILE_ITEMS) const;
     // Store at pos, creating groups and the entry as needed. setFloat writes
     // the value as "%#.9g" (3.0 -> "3.00000000").
     void setString(std::string_view keyPath, std::string_view text, int pos = 0);

@@ -174,7 +174,7 @@ void updateEmitters(TEffectList* list) {
 
 int loadParticleImages(const std::string& dataFile) {
     TRCMFile file = openRCMFile(dataFile);
-    int last = int(file.getFloat("particles::i"));
+    int last = file.getCount("particles::i");
     particleImages.assign(std::max(0, last + 1), nullptr);
     for (int i = 0; i <= last; i++) {
         std::string path = file.getString("particles::p" + std::to_string(i));

@@ -54,10 +54,15 @@ void badEntry(std::string_view token) {
     fatalError("Nieprawidlowy wpis :" + std::string(token));
 }
 
+// Menus open inside menus this deep at most. Reading, laying out and freeing
+// a menu recurse once per level, so a hostile file must not choose the depth.
+constexpr int MOST_MENU_DEPTH = 16;
+
 // Reads nodes from pos until the end or a "}" that closes a nested body
-// (inside is true there); pos ends past that brace.
+// (inside is true there, depth counts the enclosing bodies); pos ends past
+// that brace.
 bool readNodesFrom(const std::vector<std::string>& body, std::size_t& pos, std::vector<TGuiNode>& nodes,
-                   bool inside) {
+                   bool inside, int depth) {
     while (pos < body.size()) {
         const std::string& word = body[pos];
         if (inside && word == "}") {
@@ -81,7 +86,11 @@ bool readNodesFrom(const std::vector<std::string>& body, std::size_t& pos, std::
         nested->_typ = word;
         nested->_name = body[pos + 1];
         pos += 3;  // word, name and the opening brace
-        if (pos > body.size() || !readNodesFrom(body, pos, nested->_tokeny, true)) {
+        if (depth >= MOST_MENU_DEPTH) {
+            fatalError("Zbyt gleboko zagniezdzone menu :" + nested->_name);
+            return false;
+        }
+        if (pos > body.size() || !readNodesFrom(body, pos, nested->_tokeny, true, depth + 1)) {
             if (pos > body.size()) badEntry(nested->_name);
             return false;
         }
@@ -134,7 +143,7 @@ bool readEntries(const std::vector<std::string>& body, TGuiEntries& entries) {
 
 bool readNodes(const std::vector<std::string>& body, std::vector<TGuiNode>& nodes) {
     std::size_t pos = 0;
-    return readNodesFrom(body, pos, nodes, false);
+    return readNodesFrom(body, pos, nodes, false, 0);
 }
 
 TGuiEntries entriesOf(const std::vector<TGuiNode>& nodes) {

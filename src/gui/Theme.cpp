@@ -40,7 +40,7 @@ void setFrameHandles(TFrameImages& images) {
 }
 
 TRGB readColour(const TRCMFile& file, const std::string& key) {
-    return TRGB{int(file.getFloat(key, 0)), int(file.getFloat(key, 1)), int(file.getFloat(key, 2))};
+    return TRGB{file.getInt(key, 0), file.getInt(key, 1), file.getInt(key, 2)};
 }
 
 svc::TImagePtr loadIfNamed(const std::string& path) {

@@ -15,9 +15,14 @@ constexpr float DECK_SHRINK = 0.9f;  // each further step to the left
 constexpr float DECK_GROW = 1.1f;    // each step back to the right
 constexpr int SPOT_SPACING = 90;
 constexpr float SPOT_REACH = 3;  // a card this close to a spot lies on it
+// The most cards a level's lists, and each of its random extras, may hold:
+// far above any real level, low enough that a damaged file stays cheap.
+constexpr int MOST_LEVEL_CARDS = 1000;
+// Positions beyond this are damage: the table is about a thousand pixels wide.
+constexpr int MOST_LEVEL_COORDINATE = 100000;
 
 int readInt(const TRCMFile& file, const std::string& key, int pos = 0) {
-    return int(file.getFloat(key, pos));
+    return file.getInt(key, pos);
 }
 
 std::string cardKey(int n, const char* field) {
@@ -53,8 +58,8 @@ TDim restingPlace(const TCard& card) {
 
 void readRange(const TRCMFile& file, const char* name, int& minimum, int& maximum) {
     std::string key = std::string("level::settings::") + name;
-    minimum = readInt(file, key, 0);
-    maximum = readInt(file, key, 1);
+    minimum = std::clamp(readInt(file, key, 0), -MOST_LEVEL_CARDS, MOST_LEVEL_CARDS);
+    maximum = std::clamp(readInt(file, key, 1), -MOST_LEVEL_CARDS, MOST_LEVEL_CARDS);
 }
 
 void writeRange(TRCMFile& file, const char* name, int minimum, int maximum) {
@@ -113,8 +118,11 @@ int TLevel::countPlayableCardsWin() const {
 TLevelPtr loadLevel(std::string_view path) {
     auto level = std::make_shared<TLevel>();
     TRCMFile file = openRCMFile(path);
-    level->deckX = readInt(file, "level::settings::deckX");
-    level->deckY = readInt(file, "level::settings::deckY");
+    if (!file._grupa.getGroup("level")) level->loadError = "Couldn't load level file: " + std::string(path);
+    level->deckX =
+        std::clamp(readInt(file, "level::settings::deckX"), -MOST_LEVEL_COORDINATE, MOST_LEVEL_COORDINATE);
+    level->deckY =
+        std::clamp(readInt(file, "level::settings::deckY"), -MOST_LEVEL_COORDINATE, MOST_LEVEL_COORDINATE);
     level->deckImg = readInt(file, "level::settings::xdeckImg");  // the writer's "deckImg" is never read back
     level->setBackground(readInt(file, "level::settings::background"));
     readRange(file, "wildShot", level->wildShotMin, level->wildShotMax);
@@ -128,7 +136,7 @@ TLevelPtr loadLevel(std::string_view path) {
     level->id = readInt(file, "level::id");
 
     level->allowedSpec.clear();
-    int count = readInt(file, "level::cards::i");
+    int count = file.getCount("level::cards::i", MOST_LEVEL_CARDS);
     for (int n = 1; n <= count; ++n) {
         auto card = std::make_shared<TCard>();
         int number = readInt(file, cardKey(n, "id"));
@@ -151,7 +159,7 @@ TLevelPtr loadLevel(std::string_view path) {
     }
 
     level->listaRezerwowych.clear();
-    int reserves = readInt(file, "level::rezerwowi::i");
+    int reserves = file.getCount("level::rezerwowi::i", MOST_LEVEL_CARDS);
     for (int n = 1; n <= reserves; ++n) {
         std::string key = "level::rezerwowi::rez" + std::to_string(n);
         auto card = std::make_shared<TCard>();
@@ -164,7 +172,7 @@ TLevelPtr loadLevel(std::string_view path) {
         level->listaRezerwowych.push_back(card);
     }
 
-    int deckCount = readInt(file, "level::deck::i");
+    int deckCount = file.getCount("level::deck::i", MOST_LEVEL_CARDS);
     for (int n = 1; n <= deckCount; ++n) {
         int number = readInt(file, "level::deck::d" + std::to_string(n));
         level->deck.push_back(findCardData(number));

@@ -47,6 +47,10 @@ public:
     int spots = 2;
     int reversN = 0;  // which card back every card shows, drawn when the level is made
     int deckImg = 0;
+    // Empty when the level file was read; otherwise the message that names
+    // the file. Such a level holds nothing and must not be played: an empty
+    // table would count as won at once.
+    std::string loadError;
     TCardList listaRezerwowych;
     TBackgroundPtr backGround;
     std::vector<TDim> backElements;

@@ -10,6 +10,7 @@
 #include "player/CheckedFile.h"
 #include "player/Paths.h"
 #include "services/Files.h"
+#include "services/Log.h"
 #include "services/TextCodec.h"
 #include "tournament/LevelManager.h"
 #include "tournament/QuestLevel.h"
@@ -35,7 +36,7 @@ int rankOf(const TCard& card) {
 }
 
 int readInt(const TRCMFile& file, const std::string& key) {
-    return int(file.getFloat(key));
+    return file.getInt(key);
 }
 
 std::string wildCardKey(int n, std::string_view field) {
@@ -50,7 +51,7 @@ std::string tipKey(int n) {
 // so large that a garbage number would run a loop for ages.
 int readCount(const TRCMFile& file, const std::string& key) {
     constexpr int MOST_ITEMS = 1000;
-    return std::clamp(readInt(file, key), 0, MOST_ITEMS);
+    return file.getCount(key, MOST_ITEMS);
 }
 
 // The cup's commands after which the quest goes on with a level.
@@ -170,6 +171,11 @@ int TProfile::_loadProfileLevel(const TRCMFile& file) {
     bool flagged = file.getFloat("Profile::questLevel") != 0;
     if (flagged && svc::fileType(questLevelPath()) == svc::FILE_REGULAR)
         questLevel = loadLevel(questLevelPath());
+    // A damaged saved table is dropped: the level starts again from the cup.
+    if (questLevel && !questLevel->loadError.empty()) {
+        svc::warningLog(questLevel->loadError);
+        questLevel = nullptr;
+    }
     return 0;
 }
 
@@ -185,8 +191,7 @@ int TProfile::_loadProfileWildCards(const TRCMFile& file) {
         card->numer = n;
         card->revers = revers;
         card->spec = 1;
-        card->dim = createPoint(int(file.getFloat(wildCardKey(n, "pos"), 0)),
-                                int(file.getFloat(wildCardKey(n, "pos"), 1)));
+        card->dim = createPoint(file.getInt(wildCardKey(n, "pos"), 0), file.getInt(wildCardKey(n, "pos"), 1));
         card->scK = file.getFloat(wildCardKey(n, "scK"));
         card->rot = file.getFloat(wildCardKey(n, "rot"));
         card->ca = card->sx = card->sy = 1.0f;
@@ -236,8 +241,8 @@ int TProfile::_loadProfileWorldCup(const TRCMFile& file) {
     if (file.getFloat("Profile::worldCup") == 0) return 0;
     worldCup = std::make_unique<TWorldCup>();
     worldCup->loadWC(file, *this);
-    team = findTeamById(int(file.getFloat("profile::team")));
-    meczID = int(file.getFloat("Profile::meczID"));
+    team = findTeamById(file.getInt("profile::team"));
+    meczID = file.getInt("Profile::meczID");
     meczLM = levelManager().getMecz(meczID);
     mecz = worldCup->getPlayerMecz2(meczID, *this);
     if (mecz) mecz->punkty = punktyMeczu;

@@ -129,7 +129,7 @@ int TProfileManager::loadProfiles() {
         _saveList();
     }
     TRCMFile file = openCheckedRCMFile(Paths::profilesFile, "Profiles", _problems);
-    int count = std::clamp(int(file.getFloat("Profiles::i")), 0, MOST_LIST_ENTRIES);
+    int count = file.getCount("Profiles::i", MOST_LIST_ENTRIES);
     for (int n = 1; n <= count; ++n) {
         std::string name = file.getString("Profiles::profile" + std::to_string(n), 0);
         std::string id = file.getString("Profiles::profile" + std::to_string(n), 1);

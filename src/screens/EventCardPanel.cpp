@@ -59,14 +59,14 @@ TEventCardList loadEventCatalogue(std::string_view dataPath, std::string_view te
     TRCMFile file = openRCMFile(dataPath);
     TTxtFile texts = loadTxtFile(textPath);
     TEventCardList cards;
-    int count = int(file.getFloat("events::i"));
+    int count = file.getCount("events::i");
     for (int k = 1; k <= count; ++k) {
         auto card = std::make_shared<TEventCard>();
-        card->id = int(file.getFloat(cardKey(k, "id")));
+        card->id = file.getInt(cardKey(k, "id"));
         card->img = loadImageChecked(file.getString(cardKey(k, "img")), svc::IMAGE_DEFAULT_FLAGS);
         if (card->img) svc::midHandleImage(card->img);
-        card->name = txtLine(texts, int(file.getFloat(cardKey(k, "name"))));
-        card->opis = txtLine(texts, int(file.getFloat(cardKey(k, "opis"))));
+        card->name = txtLine(texts, file.getInt(cardKey(k, "name")));
+        card->opis = txtLine(texts, file.getInt(cardKey(k, "opis")));
         cards.push_back(card);
     }
     return cards;
@@ -93,7 +93,7 @@ int TEventCardPanel::setup() {
     img = loadImageChecked(PANEL_FILE, svc::IMAGE_DEFAULT_FLAGS);
     svc::midHandleImage(img);
     // The call to stop the cards, shown where the name comes.
-    int promptLine = int(openRCMFile(style.catalogue).getFloat("events::prompt"));
+    int promptLine = openRCMFile(style.catalogue).getInt("events::prompt");
     prompt = promptLine > 0 ? txtLine(loadTxtFile(style.texts), promptLine) : "";
     Gui = loadGui(GUI_FILE);
     fontTitle = svc::loadImageFont(FONT_FILE, TITLE_SIZE, svc::FONT_SMOOTH);

@@ -23,10 +23,10 @@ float sinDegrees(float degrees) {
 void loadFlashSpots(std::string_view path) {
     TRCMFile file = openRCMFile(path);
     flashSpots.clear();
-    int count = int(file.getFloat("spots::i"));
+    int count = file.getCount("spots::i");
     for (int i = 1; i <= count; i++) {
         std::string key = "spots::spot" + std::to_string(i);
-        flashSpots.push_back(createPoint(int(file.getFloat(key, 0)), int(file.getFloat(key, 1))));
+        flashSpots.push_back(createPoint(file.getInt(key, 0), file.getInt(key, 1)));
     }
 }
 

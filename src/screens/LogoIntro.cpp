@@ -56,7 +56,7 @@ int ATimer::ticks() const {
 
 TLogoGO::TLogoGO() {
     TRCMFile file = openRCMFile("data/intro.dat");
-    const int count = std::clamp(int(file.getFloat("intro::i")), 0, STAGE_SUBTITLE - STAGE_FIRST_LETTER);
+    const int count = file.getCount("intro::i", STAGE_SUBTITLE - STAGE_FIRST_LETTER);
     for (int i = 1; i <= count; i++) letters.push_back(readPiece(file, "intro::letter" + std::to_string(i)));
     ball = readPiece(file, "intro::ball");
     subtitle = readPiece(file, "intro::subtitle");

@@ -304,7 +304,7 @@ int TMainGame::_drawDeckTexts() {
     } else {
         _drawInfoText(info.text, p.x, p.y, info.colour);
     }
-    _drawInfoText(std::to_string(matchProfile().CRestore), float(level->deckX - 120), float(level->deckY - 3),
+    _drawInfoText(std::to_string(matchProfile().CRestore), float(level->deckX) - 120, float(level->deckY) - 3,
                   createRGB(255, 255, 0));
     plainState();
     return 0;

@@ -50,11 +50,11 @@ int TMoreGames::setup() {
 
     TRCMFile file = openRCMFile("data/MORE_GAMES.dat");
     std::vector<TGameCom> list;
-    const int count = std::clamp(int(file.getFloat("games::i")), 0, 100);
+    const int count = file.getCount("games::i", 100);
     for (int i = 1; i <= count; i++) {
         const std::string key = "games::game" + std::to_string(i) + "::";
         TGameCom game;
-        game.id = int(file.getFloat(key + "id"));
+        game.id = file.getInt(key + "id");
         game.url = file.getString(key + "url");
         game.img = loadImageChecked(file.getString(key + "gfx"), svc::IMAGE_DEFAULT_FLAGS);
         svc::midHandleImage(game.img);

@@ -79,7 +79,7 @@ std::string actionProblem(const TTipWords& words) {
 std::vector<TTipWords> readWordArrays(const TRCMFile& file, int n, std::string_view count,
                                       std::string_view line) {
     std::vector<TTipWords> arrays;
-    const int lines = int(file.getFloat(tipKey(n, count)));
+    const int lines = file.getCount(tipKey(n, count));
     for (int k = 1; k <= lines; ++k)
         arrays.push_back(wordsOf(file.getString(tipKey(n, std::string(line) + std::to_string(k)))));
     return arrays;
@@ -110,13 +110,13 @@ int specialCardOf(const std::string& target) {
 std::vector<TTutorialTipPtr> loadTutorialTips(const TRCMFile& file, const TTxtFile& texts,
                                               const TTipLooks& looks) {
     std::vector<TTutorialTipPtr> tips;
-    const int count = int(file.getFloat("tutorial::i"));
+    const int count = file.getCount("tutorial::i");
     for (int n = 1; n <= count; ++n) {
         auto tip = std::make_shared<TTutorialTip>();
         tip->id = upperCase(file.getString(tipKey(n, "id")));
         tip->screen = upperCase(file.getString(tipKey(n, "screen")));
-        auto title = tableLine(texts, int(file.getFloat(tipKey(n, "title"))));
-        auto text = tableLine(texts, int(file.getFloat(tipKey(n, "txt"))));
+        auto title = tableLine(texts, file.getInt(tipKey(n, "title")));
+        auto text = tableLine(texts, file.getInt(tipKey(n, "txt")));
         if (tip->id.empty()) {
             skipTip(n, tip->id, "no id");
             continue;

@@ -8,6 +8,7 @@
 
 #include "Graphics.h"
 #include "ImageImpl.h"
+#include "Saturate.h"
 
 namespace svc {
 namespace {
@@ -75,10 +76,10 @@ bool _place(const TImage& image, float x, float y, const TLayers& l, TPlacement&
             maxY = std::max(maxY, sy);
         }
     }
-    p.x0 = std::max(0, int(std::floor(minX)));
-    p.y0 = std::max(0, int(std::floor(minY)));
-    p.x1 = std::min(l.width, int(std::ceil(maxX)));
-    p.y1 = std::min(l.height, int(std::ceil(maxY)));
+    p.x0 = std::max(0, saturatingFloor(minX));
+    p.y0 = std::max(0, saturatingFloor(minY));
+    p.x1 = std::min(l.width, saturatingInt(std::ceil(maxX)));
+    p.y1 = std::min(l.height, saturatingInt(std::ceil(maxY)));
     return p.x0 < p.x1 && p.y0 < p.y1;
 }
 

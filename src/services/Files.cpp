@@ -191,8 +191,15 @@ std::optional<std::string> loadBytes(std::string_view path) {
     if (!fs::is_regular_file(resolved, ec)) return std::nullopt;
     std::ifstream in(resolved, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // Read in pieces up to one byte past the limit: the size on disk may
+    // change while reading, so only what was read counts.
+    std::string bytes;
+    char piece[65536];
+    while (in && bytes.size() <= MOST_FILE_BYTES) {
+        in.read(piece, sizeof piece);
+        bytes.append(piece, std::size_t(in.gcount()));
+    }
+    if (in.bad() || bytes.size() > MOST_FILE_BYTES) return std::nullopt;
     return bytes;
 }
 

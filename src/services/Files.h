@@ -2,6 +2,7 @@
 // File and folder services. Paths are relative to the current folder, use
 // "/" and are matched without regard to letter case: every component is
 // looked up in its folder's listing when the exact name does not exist.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,12 @@ struct TFolderEntry {
 // nullopt when the folder cannot be read.
 std::optional<std::vector<TFolderEntry>> listFolder(std::string_view path);
 
-// Whole-file access in bytes; nullopt when the file cannot be read.
+// The largest file the game reads whole: far above its largest content
+// file, and a bound on what a damaged or hostile file can make it allocate.
+constexpr std::size_t MOST_FILE_BYTES = std::size_t(256) << 20;
+
+// Whole-file access in bytes; nullopt when the file cannot be read or holds
+// more than MOST_FILE_BYTES.
 std::optional<std::string> loadBytes(std::string_view path);
 // Writes the file whole or not at all: the bytes go to a temporary file in
 // the same folder, are flushed to the disk and renamed over the target, and

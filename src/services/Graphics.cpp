@@ -837,24 +837,58 @@ bool saveScreenshot(std::string_view path) {
     return savePixmapPng(grabPixmap(0, 0, g.targetW, g.targetH), path);
 }
 
-bool savePixmapPng(const TPixmap& pixmap, std::string_view path) {
+namespace {
+
+// An SDL stream that appends whatever is written to a string.
+SDL_RWops* _stringWriter(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+        out->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// Encodes the pixels in memory, then writes the file whole through the
+// atomic writer: a full disk or a kill leaves the old picture as it was.
+template <typename Encode>
+bool _savePicture(const TPixmap& pixmap, std::string_view path, Encode encode) {
     if (pixmap.width <= 0 || pixmap.height <= 0) return false;
     SDL_Surface* surface = _surfaceOf(pixmap);
     if (!surface) return false;
-    bool saved = IMG_SavePNG(surface, resolvePath(path).c_str()) == 0;
+    std::string bytes;
+    SDL_RWops* stream = _stringWriter(bytes);
+    bool encoded = stream && encode(surface, stream) == 0;
     SDL_FreeSurface(surface);
-    if (!saved) _logSdlError("Couldn't write " + std::string(path));
-    return saved;
+    if (!encoded) {
+        _logSdlError("Couldn't encode " + std::string(path));
+        return false;
+    }
+    std::string reason;
+    if (saveBytes(path, bytes, &reason)) return true;
+    warningLog("Couldn't write " + std::string(path) + ": " + reason);
+    return false;
+}
+
+}  // namespace
+
+bool savePixmapPng(const TPixmap& pixmap, std::string_view path) {
+    return _savePicture(pixmap, path, [](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SavePNG_RW(surface, stream, 1);
+    });
 }
 
 bool savePixmapJpeg(const TPixmap& pixmap, std::string_view path, int quality) {
-    if (pixmap.width <= 0 || pixmap.height <= 0) return false;
-    SDL_Surface* surface = _surfaceOf(pixmap);
-    if (!surface) return false;
-    bool saved = IMG_SaveJPG(surface, resolvePath(path).c_str(), std::clamp(quality, 1, 100)) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) _logSdlError("Couldn't write " + std::string(path));
-    return saved;
+    return _savePicture(pixmap, path, [&](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 1, std::clamp(quality, 1, 100));
+    });
 }
 
 }  // namespace svc

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Files.h"
+#include "ImageHeader.h"
 #include "ImageImpl.h"
 #include "Log.h"
 
@@ -51,14 +52,29 @@ bool _paletteHasAlpha(const SDL_Surface* surface) {
 // Decodes a PNG or JPEG file into ARGB pixels. ownAlpha tells whether the
 // picture carries transparency of its own (alpha channel or transparent
 // colour), which turns the black mask off.
+// A picture larger than MOST_IMAGE_SIDE is refused from its header, before
+// the decoder allocates it, or (formats without a known header) once decoded.
 bool _decodeFile(std::string_view path, TPixmap& pixels, bool& ownAlpha) {
     std::string resolved = resolvePath(path);
-    SDL_RWops* file = SDL_RWFromFile(resolved.c_str(), "rb");
+    std::optional<std::string> bytes = loadBytes(path);
+    if (!bytes) return false;
+    auto refuse = [&](const TImageSize& size) {
+        warningLog("Picture too large: " + resolved + " (" + std::to_string(size.width) + "x" +
+                   std::to_string(size.height) + ")");
+        return false;
+    };
+    std::optional<TImageSize> declared = declaredImageSize(*bytes);
+    if (declared && !acceptableImageSize(*declared)) return refuse(*declared);
+    SDL_RWops* file = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     if (!file) return false;
     SDL_Surface* decoded = IMG_Load_RW(file, 1);
     if (!decoded) {
         warningLog("Couldn't decode " + resolved + ": " + IMG_GetError());
         return false;
+    }
+    if (!acceptableImageSize({decoded->w, decoded->h})) {
+        SDL_FreeSurface(decoded);
+        return refuse({decoded->w, decoded->h});
     }
     ownAlpha = decoded->format->Amask != 0 || SDL_HasColorKey(decoded) || _paletteHasAlpha(decoded);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -328,7 +344,10 @@ TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, 
     TPixmap picture;
     if (!_loadPicture(path, flags, picture)) return nullptr;
     int cols = picture.width / cellW, rows = picture.height / cellH;
-    int last = std::min(cols * rows, count > 0 ? first + count : cols * rows);
+    // Strips hold a few dozen cells; a damaged description must not ask for millions.
+    constexpr int MOST_CELLS = 4096;
+    long long wanted = count > 0 ? (long long)first + count : (long long)cols * rows;
+    int last = int(std::min({(long long)cols * rows, wanted, (long long)first + MOST_CELLS}));
     std::vector<TPixmap> cells;
     for (int i = first; i < last; ++i) {
         cells.push_back(_cutCell(picture, (i % cols) * cellW, (i / cols) * cellH, cellW, cellH));

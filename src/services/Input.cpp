@@ -1,6 +1,7 @@
 #include "services/Input.h"
 
 #include "services/KeyCodes.h"
+#include "services/Saturate.h"
 
 namespace svc {
 
@@ -58,7 +59,7 @@ void TInputState::buttonReleased(int button) {
 }
 
 void TInputState::wheelMoved(int notches) {
-    wheel_ += notches;
+    wheel_ = saturatingAdd(wheel_, notches);
 }
 
 int TInputState::keyHit(int vk) {

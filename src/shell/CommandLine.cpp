@@ -35,6 +35,14 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             out = args[++i];
             return true;
         };
+        // A file or folder name: an empty one would stand for the current
+        // folder in some calls and fail in others, so it is refused here.
+        auto pathValue = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = "option " + arg + " needs a file or folder name, not an empty text";
+            return false;
+        };
         std::string v;
         if (arg == "--help" || arg == "-h") {
             line.help = true;
@@ -58,19 +66,19 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
                 return std::nullopt;
             }
         } else if (arg == "--content") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             line.contentDir = v;
         } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             line.dataDir = v;
         } else if (arg == "--script") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             line.scriptPath = v;
         } else if (arg == "--debug-log") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             line.debugLog = v;
         } else if (arg == "--level") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             line.levelFile = v;
         } else if (arg == "--editor") {
             // The file is optional: a following word that is not an option.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "datafiles/FatalError.h"
 #include "datafiles/Teksty.h"
 #include "datafiles/TxtFile.h"
 #include "gui/GuiContext.h"
@@ -105,11 +106,13 @@ int setupGame() {
     }
     TLoadingScreen& loading = screens().loading;
     loading.load();
-    loading.PART1();
-    loading.PART2();
-    loading.PART3();
-    loading.PART4();
-    loading.PART5();
+    // A close of the window (or SIGTERM, which arrives as one) while loading
+    // ends the game between parts; nothing has been changed yet to save.
+    for (auto part : {&TLoadingScreen::PART1, &TLoadingScreen::PART2, &TLoadingScreen::PART3,
+                      &TLoadingScreen::PART4, &TLoadingScreen::PART5}) {
+        (loading.*part)();
+        if (svc::appTerminate()) svc::endProgram(0);
+    }
     svc::debugLog("myDocsFolder : " + myDocsFolder);
     return 0;
 }
@@ -145,6 +148,9 @@ int startGame() {
 TLevelPtr dealLevelFile(const std::string& path, const TTeamPtr& opponent) {
     if (runSettings.seed) svc::seedRnd(*runSettings.seed);
     TLevelPtr level = loadLevel(path);
+    // The level asked for cannot be played: say so and end with a failure
+    // rather than deal an empty table that counts as won.
+    if (!level->loadError.empty()) fatalError(level->loadError);
     level->prepareAtStart(opponent ? opponent->procent : 0);
     return level;
 }

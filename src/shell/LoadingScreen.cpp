@@ -2,6 +2,7 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/CardData.h"
+#include "datafiles/FatalError.h"
 #include "datafiles/ImageChecked.h"
 #include "effects/Effects.h"
 #include "gui/Theme.h"
@@ -130,6 +131,8 @@ int TLoadingScreen::PART3() {
 int TLoadingScreen::PART4() {
     options().setup();
     loadCardCatalogue();
+    // Without card faces every table would be empty and count as won at once.
+    if (cardList.empty()) fatalError("Nie mozna odczytac kart z pliku : data/cards.dat");
     loadSpecCardCatalogue();
     loadBackgrounds();
     loadTeams();

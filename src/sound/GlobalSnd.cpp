@@ -88,11 +88,11 @@ int TGlobalSnd::setup() {
 int TGlobalSnd::_setupMusic() {
     TRCMFile file = openRCMFile(dataFile);
     musics.clear();
-    int count = int(file.getFloat("globalSnd::musics"));
+    int count = file.getCount("globalSnd::musics");
     for (int n = 1; n <= count; n++) {
         auto music = std::make_shared<TMusicData>();
         music->id = file.getString(entryKey("music", n, "id"));
-        music->loop = int(file.getFloat(entryKey("music", n, "loop")));
+        music->loop = file.getInt(entryKey("music", n, "loop"));
         music->url = file.getString(entryKey("music", n, "url"));
         if (svc::fileType(music->url) == svc::FILE_NONE) svc::messageBox("NO FILE: " + music->url);
         musics.push_back(music);
@@ -103,7 +103,7 @@ int TGlobalSnd::_setupMusic() {
 int TGlobalSnd::_setupSounds() {
     TRCMFile file = openRCMFile(dataFile);
     sounds.clear();
-    int count = int(file.getFloat("globalSnd::sounds"));
+    int count = file.getCount("globalSnd::sounds");
     for (int n = 1; n <= count; n++) {
         auto sound = std::make_shared<TSoundData>();
         sound->id = file.getString(entryKey("snd", n, "id"));
@@ -129,7 +129,7 @@ int TGlobalSnd::_setupComments() {
     TRCMFile file = openRCMFile(dataFile);
     comments.clear();
     for (int k = COMMENTS_GOOD; k <= COMMENTS_GOAL; k++) _kindList(k).clear();
-    int count = int(file.getFloat("globalSnd::comments"));
+    int count = file.getCount("globalSnd::comments");
     for (int n = 1; n <= count; n++) {
         auto phrase = std::make_shared<TSoundData>();
         phrase->id = file.getString(entryKey("com", n, "id"));

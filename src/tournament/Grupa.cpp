@@ -84,7 +84,7 @@ int TGrupa::Load(const TRCMFile& file, int g) {
     nazwa = file.getString(key + "::nazwa");
     for (std::size_t t = 0; t < team.size(); ++t) {
         std::string teamKey = key + "::team" + std::to_string(t + 1);
-        team[t] = findTeamById(int(file.getFloat(teamKey + "::id")));
+        team[t] = findTeamById(file.getInt(teamKey + "::id"));
         if (team[t]) team[t]->Load(file, teamKey);
     }
     mecze.clear();

@@ -5,7 +5,7 @@
 namespace {
 
 int readInt(const TRCMFile& file, const std::string& key) {
-    return int(file.getFloat(key));
+    return file.getInt(key);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ int TLevelManager::setup(std::string_view path) {
     zestawy.clear();
     mecze.clear();
     TRCMFile file = openRCMFile(path);
-    int count = readInt(file, "mecze::i");
+    int count = file.getCount("mecze::i");
     for (int n = 1; n <= count; ++n)
         mecze.push_back(loadMatchFile(file.getString("mecze::m" + std::to_string(n))));
     return 0;
@@ -46,7 +46,7 @@ TMeczPtr loadMatchFile(std::string_view path) {
     TRCMFile file = openRCMFile(path);
     auto match = std::make_shared<TMecz>();
     match->id = readInt(file, "mecz::id");
-    int count = readInt(file, "mecz::i");
+    int count = file.getCount("mecz::i");
     for (int j = 1; j <= count; ++j) {
         std::string key = "mecz::level" + std::to_string(j) + "::";
         TLevelData level;

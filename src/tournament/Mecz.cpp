@@ -6,7 +6,7 @@
 namespace {
 
 int readInt(const TRCMFile& file, const std::string& key, int pos = 0) {
-    return int(file.getFloat(key, pos));
+    return file.getInt(key, pos);
 }
 
 int teamNumber(const TTeamPtr& team) {

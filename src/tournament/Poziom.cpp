@@ -33,7 +33,7 @@ int TPoziom::save(TRCMFile& file, int r) const {
 
 int TPoziom::Load(const TRCMFile& file, int r) {
     std::string key = stageKey(r);
-    id = int(file.getFloat(key + "::id"));
+    id = file.getInt(key + "::id");
     mecze.clear();
     for (int m = 1; m <= stageMatchCount(r); ++m) {
         auto match = std::make_shared<TMecz>();

@@ -1,5 +1,6 @@
 #include "tournament/QuestLevel.h"
 
+#include "datafiles/FatalError.h"
 #include "tournament/CupProgress.h"
 
 namespace {
@@ -12,6 +13,8 @@ TLevelHandOver& installedHandOver() {
 TLevelPtr loadQuestLevel(const TMeczPtr& match, int levelId) {
     if (!match) return nullptr;
     TLevelPtr level = match->loadActLevel(levelId);
+    // A cup level is content: one that cannot be read is a damaged install.
+    if (!level->loadError.empty()) fatalError(level->loadError);
     TTeamPtr opponent = opponentOf(*match);
     level->prepareAtStart(opponent ? opponent->procent : 0);
     return level;

@@ -14,7 +14,7 @@ int minGoalScore = 0;
 namespace {
 
 int readInt(const TRCMFile& file, const std::string& key, int pos = 0) {
-    return int(file.getFloat(key, pos));
+    return file.getInt(key, pos);
 }
 
 // A flag with its handle at the centre; Null when the file is missing.
@@ -85,7 +85,7 @@ int loadTeams(std::string_view path) {
     TTxtFile names = loadTxtFile(file.getString("teams::txt"));
     maxGoalScore = readInt(file, "teams::maxGoalScore");
     minGoalScore = readInt(file, "teams::minGoalScore");
-    int count = readInt(file, "teams::i");
+    int count = file.getCount("teams::i");
     allTeams.clear();
     for (int n = 1; n <= count; ++n) allTeams.push_back(readTeam(file, names, n));
     svc::debugLog("TEAMS : " + std::to_string(allTeams.size()));

@@ -36,7 +36,7 @@ bool hasSide(const TMecz& match, const TTeamPtr& team) {
 void ensureSavedTeams(const TRCMFile& file) {
     for (int g = 1; g <= GROUP_COUNT; ++g) {
         for (int t = 1; t <= 4; ++t) {
-            int id = int(file.getFloat(groupKey(g) + "::team" + std::to_string(t) + "::id"));
+            int id = file.getInt(groupKey(g) + "::team" + std::to_string(t) + "::id");
             if (id != 0 && !findTeamById(id)) {
                 svc::warningLog("Team " + std::to_string(id) +
                                 " of the saved cup is missing, reading the teams again");
@@ -59,8 +59,8 @@ int TWorldCup::getProfileGroupI() const {
 // Restoring and saving.
 
 int TWorldCup::_loadStandard(const TRCMFile& file) {
-    poziom = int(file.getFloat(std::string(CUP_KEY) + "poziom"));
-    faza = int(file.getFloat(std::string(CUP_KEY) + "faza"));
+    poziom = file.getInt(std::string(CUP_KEY) + "poziom");
+    faza = file.getInt(std::string(CUP_KEY) + "faza");
     return 0;
 }
 
@@ -70,7 +70,7 @@ int TWorldCup::_loadGroups(const TRCMFile& file) {
         group->Load(file, g);
         grupa[std::size_t(g - 1)] = group;
     }
-    int index = int(file.getFloat(std::string(CUP_KEY) + "grupy::grupaGracza")) - 1;
+    int index = file.getInt(std::string(CUP_KEY) + "grupy::grupaGracza") - 1;
     grupaGracza = index >= 0 && index < GROUP_COUNT ? grupa[std::size_t(index)] : nullptr;
     return 0;
 }

@@ -118,9 +118,16 @@ TEST_F(CatalogueTest, WildFacesAndBackgrounds) {
     EXPECT_FALSE(first->img) << "loaded only when a table needs it";
     first->check();
     EXPECT_TRUE(first->img);
+    // The table is drawn every frame: a missing picture is reported once.
     TBackgroundPtr missing = findBackground(7);
-    missing->check();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 5; ++frame) missing->check();
+    std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(missing->img);
+    const std::string report = "Backgroud file 'gfx/missing.jpg' not found!";
+    std::size_t reported = said.find(report);
+    EXPECT_NE(reported, std::string::npos) << said;
+    EXPECT_EQ(said.find(report, reported + 1), std::string::npos) << said;
 }
 
 TEST_F(CatalogueTest, MissingFilesGiveEmptyLists) {

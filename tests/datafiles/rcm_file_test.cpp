@@ -307,3 +307,55 @@ TEST(RCMFile, DeepNestingAndHugeTextsDoNotBreak) {
 }
 
 }  // namespace
+
+namespace {
+
+// File numbers become ints without undefined behaviour, whatever they say.
+TEST(RCMFile, NumbersBecomeIntsBySaturating) {
+    struct Case {
+        std::string value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {"-7.9", -7},
+        {"2147483520", 2147483520},
+        {"2147483647", 2147483647},  // the nearest float is 2^31
+        {"1e30", 2147483647},
+        {"-1e30", -2147483647 - 1},
+        {"inf", 0},  // not a number in the file's syntax
+        {"1e99", 2147483647},
+        {"nan", 0},
+        {"\"text\"", 0},
+    };
+    for (const Case& c : cases) {
+        TRCMFile file = newRCMFile();
+        file.loadFromText("g {\n\tn = " + c.value + "\n}\n");
+        EXPECT_EQ(file.getInt("g::n"), c.expected) << c.value;
+    }
+}
+
+// A count never promises more items than its group holds, nor more than the limit.
+TEST(RCMFile, CountsAreBoundedByWhatTheFileHolds) {
+    struct Case {
+        std::string text;
+        int limit;
+        int expected;
+    };
+    const Case cases[] = {
+        {"g {\n\ti = 2\n\ta1 = 1\n\ta2 = 2\n}\n", 100, 2},
+        {"g {\n\ti = 100000000\n\ta1 = 1\n\ta2 = 2\n}\n", MOST_FILE_ITEMS, 3},
+        {"g {\n\ti = 2147483520\n}\n", MOST_FILE_ITEMS, 1},
+        {"g {\n\ti = -5\n\ta1 = 1\n}\n", 100, 0},
+        {"g {\n\ti = 1e30\n\tc1 {\n\t}\n\tc2 {\n\t}\n}\n", 100, 3},
+        {"g {\n\ti = 5\n\ta1 = 1\n\ta2 = 2\n\ta3 = 3\n}\n", 2, 2},
+        {"g {\n}\n", 100, 0},
+    };
+    for (const Case& c : cases) {
+        TRCMFile file = newRCMFile();
+        file.loadFromText(c.text);
+        EXPECT_EQ(file.getCount("g::i", c.limit), c.expected) << c.text;
+    }
+}
+
+}  // namespace

@@ -2,12 +2,14 @@
 // references, fonts and themes, and the errors that end a load.
 #include <gtest/gtest.h>
 
+#include "fuzz/FuzzReplay.h"
 #include "gui/Animation.h"
 #include "gui/Belka.h"
 #include "gui/Button.h"
 #include "gui/GuiParse.h"
 #include "gui/GuiText.h"
 #include "gui/Window.h"
+#include "gui_exercise.h"
 #include "gui_test_support.h"
 #include "services/KeyCodes.h"
 
@@ -351,3 +353,41 @@ TEST_F(GuiLoaderTest, MissingFileIsFatalAndMissingImageIsReported) {
 
 }  // namespace
 }  // namespace guitest
+
+namespace {
+
+std::string nestedMenus(int depth) {
+    std::string text;
+    for (int k = 0; k < depth; ++k) text += "MENU m" + std::to_string(k) + " { ";
+    for (int k = 0; k < depth; ++k) text += "} ";
+    return text;
+}
+
+// Menu bars nest a few menus deep; a file that nests thousands is refused
+// with a message instead of exhausting the stack.
+TEST(GuiParse, MenuNestingIsBounded) {
+    std::vector<std::string> fatals;
+    TFatalHandlerScope scope([&](const std::string& message) { fatals.push_back(message); });
+    std::vector<TGuiNode> nodes;
+    EXPECT_TRUE(readNodes(guiTokens(nestedMenus(16)), nodes));
+    EXPECT_TRUE(fatals.empty());
+    for (int depth : {17, 40000}) {
+        nodes.clear();
+        fatals.clear();
+        EXPECT_FALSE(readNodes(guiTokens(nestedMenus(depth)), nodes)) << depth;
+        ASSERT_EQ(fatals.size(), 1u) << depth;
+        EXPECT_EQ(fatals[0], " >> BLAD! << : Zbyt gleboko zagniezdzone menu :m16") << depth;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the fuzz targets once found troublesome, replayed on every run.
+TEST(GuiFuzzFindings, SavedFindingsPass) {
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/gui", exerciseGuiText);
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/bmfont", exerciseBitmapFont);
+}
+
+}  // namespace

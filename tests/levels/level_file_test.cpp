@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "cardgame/CardTestSupport.h"
+#include "fuzz/FuzzReplay.h"
+#include "level_exercise.h"
 #include "levels/Level.h"
 
 namespace {
@@ -208,6 +211,62 @@ TEST_F(LevelFileTest, MissingOrStrangeFilesGiveUsableLevels) {
     EXPECT_EQ(made->spot.size(), 2u);
     ASSERT_TRUE(made->backGround);
     EXPECT_TRUE(made->backGround->img);
+}
+
+// A file that is not a level says so and holds nothing; a well-formed one
+// says nothing.
+TEST_F(LevelFileTest, UnreadableFilesReportTheirPath) {
+    struct Case {
+        std::string name;
+        std::optional<std::string> text;  // none: the file does not exist
+    };
+    const std::string truncated = std::string(kLevel).substr(0, 300);
+    const Case cases[] = {
+        {"missing.lvl", std::nullopt},
+        {"empty.lvl", ""},
+        {"truncated.lvl", truncated},
+        {"garbage.lvl", "\x89PNG\r\n\x1a\n{{}}}garbage"},
+        {"other.lvl", "settings {\n\tdeckX = 5\n}\n"},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.text ? write(c.name, *c.text) : (dir / c.name).string();
+        TLevelPtr level = loadLevel(path);
+        EXPECT_EQ(level->loadError, "Couldn't load level file: " + path) << c.name;
+        EXPECT_TRUE(level->cards.empty()) << c.name;
+    }
+    EXPECT_EQ(loadLevel(write("good.lvl", kLevel))->loadError, "");
+}
+
+// Counts and numbers far beyond a real level are cut to what the file holds
+// and to sane sizes, at once.
+TEST_F(LevelFileTest, HostileCountsAndNumbersStayBounded) {
+    std::string text = kLevel;
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("deckX = 700", "deckX = 1e30");
+    replace("wildShot = 1, 2", "wildShot = 100000000, 2147483520");
+    replace("i = 2\n", "i = 100000000\n");
+    replace("i = 3\n\t\tcard1", "i = 2147483520\n\t\tcard1");
+    replace("i = 3\n\t\td1", "i = 1e30\n\t\td1");
+    TLevelPtr level = loadLevel(write("hostile.lvl", text));
+    EXPECT_EQ(level->loadError, "");
+    EXPECT_EQ(level->listaRezerwowych.size(), 3u) << "the entries of rezerwowi, its count included";
+    EXPECT_EQ(level->cards.size(), 4u);
+    EXPECT_EQ(level->deck.size(), 4u);
+    EXPECT_EQ(level->deckX, 100000);
+    EXPECT_EQ(level->wildShotMax, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the fuzz target once found troublesome, replayed on every run.
+TEST(LevelFuzzFindings, SavedFindingsPass) {
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/levels", exerciseLevelFile);
 }
 
 }  // namespace

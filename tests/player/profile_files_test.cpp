@@ -4,7 +4,9 @@
 #include <random>
 
 #include "datafiles/RCMFile.h"
+#include "fuzz/FuzzReplay.h"
 #include "player/PlayerTestSupport.h"
+#include "profile_exercise.h"
 
 namespace {
 
@@ -277,6 +279,15 @@ TEST_F(PlayerTest, AWholeProfileIsNotTakenForDamaged) {
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(svc::fileType(ann.url + ".damaged"), svc::FILE_NONE);
     EXPECT_EQ(loadProfile(ann)->name, ann.name);
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the fuzz target once found troublesome, replayed on every run.
+TEST(ProfileFuzzFindings, SavedFindingsPass) {
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/profile", exerciseProfileFile);
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "services/Image.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "HeadlessGraphics.h"
+#include "services/Files.h"
+#include "services/ImageHeader.h"
 
 namespace {
 
@@ -117,6 +126,23 @@ TEST_F(ImageTest, AnimImageKeepsCountCellsFromFirst) {
 
     EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 0, 0, 0)->frames(), 4) << "count 0 keeps every cell";
     EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 3, 5, 0)->frames(), 1) << "only the cells the picture has";
+}
+
+// A picture with a side beyond the limit is refused (its header is read
+// before decoding); one at the limit loads. Huge cell counts are cut short.
+TEST_F(ImageTest, OversizedPicturesAreRefused) {
+    ASSERT_TRUE(svc::savePixmapPng(svc::TPixmap(svc::MOST_IMAGE_SIDE, 1, 0xFFFFFFFF), tempPath("wide.png")));
+    ASSERT_TRUE(
+        svc::savePixmapPng(svc::TPixmap(svc::MOST_IMAGE_SIDE + 1, 1, 0xFFFFFFFF), tempPath("wider.png")));
+    EXPECT_NE(svc::loadImage(tempPath("wide.png")), nullptr);
+    EXPECT_EQ(svc::loadImage(tempPath("wider.png")), nullptr);
+    EXPECT_EQ(svc::loadAnimImage(tempPath("wider.png"), 1, 1, 0, 0), nullptr);
+
+    svc::TImagePtr cells = svc::loadAnimImage(tempPath("wide.png"), 1, 1, 2147483000, 2147483000, 0);
+    EXPECT_EQ(cells, nullptr) << "no cell starts that far in";
+    cells = svc::loadAnimImage(tempPath("wide.png"), 1, 1, 0, 2147483647, 0);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->frames(), 4096);
 }
 
 TEST_F(ImageTest, UnlockingUploadsChangedPixels) {
@@ -352,6 +378,44 @@ TEST_F(ImageTest, SharedImagesOutliveAFreedMemberAndANewRenderer) {
     expectColour(screenPixel(53, 13), 255, 0, 0, 0);
     expectColour(screenPixel(71, 11), 255, 255, 255, 0);
     expectColour(screenPixel(90, 10), 0, 255, 255, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture write that fails (here: the file size limit of the process, as a
+// full disk would) says so and leaves the old file whole.
+TEST(PictureSave, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("brodlin_picture_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::string path = (folder / "shot.png").string();
+    ASSERT_TRUE(svc::savePixmapPng(svc::TPixmap(2, 2, 0xFFFF0000), path));
+    std::optional<std::string> before = svc::loadBytes(path);
+    ASSERT_TRUE(before);
+
+    svc::TPixmap noise(64, 64);  // random pixels: some 16 KB however encoded
+    std::mt19937 random(7);
+    for (uint32_t& pixel : noise.pixels) pixel = uint32_t(random()) | 0xFF000000;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool png = svc::savePixmapPng(noise, path);
+        bool jpeg = svc::savePixmapJpeg(noise, path, 100);
+        ::_exit(!png && !jpeg ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a save that failed reported success";
+    EXPECT_EQ(svc::loadBytes(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary left";
+    fs::remove_all(folder);
 }
 
 }  // namespace

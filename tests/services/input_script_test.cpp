@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fuzz/FuzzReplay.h"
+#include "script_exercise.h"
 #include "services/InputScript.h"
 
 namespace {
@@ -161,6 +163,15 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         EXPECT_FALSE(svc::TInputScript::parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the fuzz target once found troublesome, replayed on every run.
+TEST(ScriptFuzzFindings, SavedFindingsPass) {
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/scripts", exerciseInputScript);
 }
 
 }  // namespace
