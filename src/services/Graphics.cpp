@@ -530,9 +530,9 @@ void TTexture::reset() {
     // A texture of an older renderer went with that renderer.
     if (texture_ && generation_ == g_generation && g_renderer) {
         if (gfx().batch.texture == texture_) flushQuads();
-        // A still layer that drew with it must not take a later texture at
-        // the same address for it.
-        _textureChanged(texture_);
+        // Forgotten, not kept: a later texture at the same address counts as
+        // changed when it is made, so no still layer takes it for this one.
+        gfx().changedAt.erase(texture_);
         SDL_DestroyTexture(texture_);
     }
     texture_ = nullptr;
