@@ -3,7 +3,9 @@
 // face down), the deck and its spots, every panel and number of the HUD
 // with the pass gauge and the results panel, 300 live particles and 4
 // captions. Effects are updated outside the timed part. Prints the median
-// frame time and, last, its ratio to a 60 Hz frame.
+// frame time of the frame as the game draws it (the table at rest kept as
+// one picture) and of the same frame drawn plainly, and, last, the ratio of
+// the first to a 60 Hz frame.
 //
 //   bench_match                  the measurement
 //   bench_match --screenshot P   also writes a PNG of the measured frame to P
@@ -197,8 +199,10 @@ int main(int argc, char** argv) {
         drawFrame(game);
     }
     // Reading one pixel back waits for the software OpenGL to finish the
-    // frame, as a swap with a real display would.
-    std::vector<double> submitted, finished;
+    // frame, as a swap with a real display would. The same frames are
+    // measured with the table's still layer kept as a picture, as the game
+    // draws them, and drawn plainly.
+    std::vector<double> submitted, finished, plain;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         bench::nextFrame();
         topUpEffects();
@@ -211,6 +215,14 @@ int main(int argc, char** argv) {
         auto done = std::chrono::steady_clock::now();
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
+
+        svc::setStillLayers(false);
+        auto plainStart = std::chrono::steady_clock::now();
+        drawFrame(game);
+        svc::grabPixmap(0, 0, 1, 1);
+        plain.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - plainStart).count());
+        svc::setStillLayers(true);
     }
     if (!screenshot.empty() && svc::saveScreenshot(screenshot)) {
         std::printf("screenshot: %s\n", screenshot.c_str());
@@ -229,6 +241,8 @@ int main(int argc, char** argv) {
     std::printf("table cards: %d, particles: %zu, captions: %zu\n", TABLE_CARDS, particleList.size(),
                 captionList.size());
     std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
+    std::printf("median frame drawn plainly, without the kept picture: %.3f ms (ratio %.3f)\n",
+                bench::median(plain), bench::median(plain) / bench::FRAME_60HZ_MS);
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);

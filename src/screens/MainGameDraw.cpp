@@ -238,6 +238,9 @@ std::vector<TDim> TMainGame::visibleParts(const svc::TPixmap& pixmap, int tile) 
 // ---- The frame ----
 
 int TMainGame::draw() {
+    // Everything up to the HUD's numbers rests most of the time: one
+    // picture while it does.
+    svc::beginStillLayer();
     plainState();
     if (level) level->drawBack();
     // The table darkens under the cards while a level plays; invisible at 0.
@@ -258,6 +261,7 @@ int TMainGame::draw() {
     plainState();
     _drawGui();
     _drawNumbers();
+    svc::endStillLayer();
     _drawCardsInFlight();
     drawCaptions();
     drawParticles();

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Clock.h"
@@ -45,13 +47,43 @@ struct TDrawState {
 // whole pixels looks the same either way.
 enum class TSampling { Nearest, Smooth, Either };
 
-// Quads waiting for one SDL_RenderGeometry call.
+// Quads waiting for one SDL_RenderGeometry call. Without a texture it is a
+// clear of `clearRect` to `clearColour` (a still layer records its clears).
 struct TQuadBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     TSampling sampling = TSampling::Either;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_Color clearColour{0, 0, 0, 255};
+    SDL_Rect clearRect{0, 0, 0, 0};
+};
+
+bool _sameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+bool operator==(const TQuadBatch& a, const TQuadBatch& b) {
+    auto sameColour = [](SDL_Color x, SDL_Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    return a.texture == b.texture && a.blend == b.blend && a.sampling == b.sampling &&
+           a.indices == b.indices && _sameVertices(a.vertices, b.vertices) &&
+           sameColour(a.clearColour, b.clearColour) && SDL_RectEquals(&a.clearRect, &b.clearRect);
+}
+
+// What a still layer drew last time and the picture it left, kept so that
+// the same drawing next frame becomes one copy of that picture.
+struct TStillLayer {
+    bool enabled = true;
+    bool recording = false;
+    std::vector<TQuadBatch> pending;  // this frame's drawing of the layer
+    std::vector<TQuadBatch> last;     // last frame's
+    unsigned lastRecordedAt = 0;      // texture-change count when `last` was drawn
+    detail::TTexture picture;         // `last`, drawn once, when valid
+    bool pictureValid = false;
+    int copies = 0;  // frames the picture stood in for the layer
 };
 
 struct TGraphics {
@@ -74,6 +106,14 @@ struct TGraphics {
     TDrawState state;
     bool viewportWhole = true;  // no clipping needed
     TQuadBatch batch;
+    bool skipUnseen = false;
+    TStillLayer still;
+    // Counts changes of texture contents; textures remember the count of
+    // their last change, so a still layer knows when its picture is stale.
+    unsigned textureChanges = 0;
+    std::unordered_map<SDL_Texture*, unsigned> changedAt;
+    // glFinish of the renderer's GL context (none for the software renderer).
+    void (*glFinish)() = nullptr;
 };
 
 // Never destroyed: images and fonts held in statics may release their
@@ -81,6 +121,12 @@ struct TGraphics {
 TGraphics& gfx() {
     static TGraphics* graphics = new TGraphics;
     return *graphics;
+}
+
+// Headless frames that no screenshot needs are left out when asked.
+bool _frameDrawn() {
+    const TGraphics& g = gfx();
+    return !g.skipUnseen || !isHeadless() || scriptShotDue(g.presented + 1);
 }
 
 void _logSdlError(std::string_view what) {
@@ -184,7 +230,7 @@ TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling samplin
 void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
                const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();
-    if (!g_renderer || !texture) return;
+    if (!g_renderer || !texture || !_frameDrawn()) return;
     SDL_Color colour = _vertexColour();
     if (g.viewportWhole || _insideViewport(corners)) {
         TQuadBatch& batch = _batchFor(texture, opaque, sampling);
@@ -208,6 +254,64 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
     }
 }
 
+// Hands one batch (or one clear) to the renderer.
+void _sendBatch(const TQuadBatch& batch) {
+    if (!batch.texture) {
+        const SDL_Color& c = batch.clearColour;
+        SDL_SetRenderDrawColor(g_renderer, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(g_renderer, &batch.clearRect);
+        return;
+    }
+    SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    SDL_ScaleMode wanted = batch.sampling == TSampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current = wanted;
+    if (SDL_GetTextureScaleMode(batch.texture, &current) == 0 && current != wanted) {
+        // The renderer changes sampling at once, not in its queue: what is
+        // queued with the texture must be drawn first.
+        SDL_RenderFlush(g_renderer);
+        SDL_SetTextureScaleMode(batch.texture, wanted);
+    }
+    SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
+                       batch.indices.data(), int(batch.indices.size()));
+}
+
+void _textureChanged(SDL_Texture* texture) {
+    TGraphics& g = gfx();
+    g.changedAt[texture] = ++g.textureChanges;
+}
+
+bool _texturesChangedSince(const std::vector<TQuadBatch>& batches, unsigned count) {
+    const TGraphics& g = gfx();
+    return std::any_of(batches.begin(), batches.end(), [&](const TQuadBatch& batch) {
+        auto it = g.changedAt.find(batch.texture);
+        return it != g.changedAt.end() && it->second > count;
+    });
+}
+
+// Draws the layer into its picture; false when there is no picture to be
+// had or the layer does not start by clearing the whole screen (the
+// picture would miss what was under it).
+bool _drawStillPicture(const std::vector<TQuadBatch>& batches) {
+    TGraphics& g = gfx();
+    TStillLayer& layer = g.still;
+    bool clearsAll = !batches.empty() && !batches.front().texture && batches.front().clearRect.x <= 0 &&
+                     batches.front().clearRect.y <= 0 && batches.front().clearRect.w >= g.targetW &&
+                     batches.front().clearRect.h >= g.targetH;
+    if (!clearsAll) return false;
+    int w = 0, h = 0;
+    if (!layer.picture.get() || SDL_QueryTexture(layer.picture.get(), nullptr, nullptr, &w, &h) != 0 ||
+        w != g.targetW || h != g.targetH) {
+        if (!layer.picture.create(g.targetW, g.targetH, false, true)) return false;
+        SDL_SetTextureBlendMode(layer.picture.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(g_renderer, layer.picture.get());
+    for (const TQuadBatch& batch : batches) _sendBatch(batch);
+    SDL_SetRenderTarget(g_renderer, g.target.get());
+    layer.pictureValid = true;
+    return true;
+}
+
 // Makes the virtual screen texture at the virtual size and binds it.
 bool _makeTarget() {
     TGraphics& g = gfx();
@@ -217,6 +321,7 @@ bool _makeTarget() {
     g.targetW = w;
     g.targetH = h;
     g.lastFrameKept = false;
+    g.still.pictureValid = false;
     SDL_SetTextureBlendMode(g.target.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(g_renderer, g.target.get());
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
@@ -273,6 +378,9 @@ bool _createWindowAndRenderer(int width, int height) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(g_renderer, &info);
     g.rendererName = info.name;
+    g.glFinish = g.rendererName.rfind("opengl", 0) == 0
+                     ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                     : nullptr;
     g.maxTextureW = info.max_texture_width > 0 ? info.max_texture_width : 4096;
     g.maxTextureH = info.max_texture_height > 0 ? info.max_texture_height : 4096;
     // 8x8 rather than 1x1: SDL's software renderer loses clipped quads of
@@ -413,6 +521,7 @@ bool TTexture::create(int w, int h, bool linear, bool renderTarget) {
         return false;
     }
     generation_ = g_generation;
+    _textureChanged(texture_);
     SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
@@ -421,6 +530,9 @@ void TTexture::reset() {
     // A texture of an older renderer went with that renderer.
     if (texture_ && generation_ == g_generation && g_renderer) {
         if (gfx().batch.texture == texture_) flushQuads();
+        // Forgotten, not kept: a later texture at the same address counts as
+        // changed when it is made, so no still layer takes it for this one.
+        gfx().changedAt.erase(texture_);
         SDL_DestroyTexture(texture_);
     }
     texture_ = nullptr;
@@ -429,6 +541,7 @@ void TTexture::reset() {
 void uploadPixels(SDL_Texture* texture, const SDL_Rect& rect, const uint32_t* pixels, int pitch) {
     if (!texture) return;
     if (gfx().batch.texture == texture) flushQuads();
+    _textureChanged(texture);
     SDL_UpdateTexture(texture, &rect, pixels, pitch * 4);
 }
 
@@ -447,7 +560,7 @@ bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0,
 }
 
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1) {
-    if (!g_renderer || !source.texture) return;
+    if (!g_renderer || !source.texture || !_frameDrawn()) return;
     const TDrawState& s = gfx().state;
     float px = x + s.originX, py = y + s.originY;
     const float localX[4] = {x0 * s.scaleX, x1 * s.scaleX, x1 * s.scaleX, x0 * s.scaleX};
@@ -470,23 +583,18 @@ bool maskedBlend() {
 }
 
 void flushQuads() {
-    TQuadBatch& batch = gfx().batch;
+    TGraphics& g = gfx();
+    TQuadBatch& batch = g.batch;
     if (batch.indices.empty() || !g_renderer) {
         batch.vertices.clear();
         batch.indices.clear();
         return;
     }
-    SDL_SetTextureBlendMode(batch.texture, batch.blend);
-    SDL_ScaleMode wanted = batch.sampling == TSampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    SDL_ScaleMode current = wanted;
-    if (SDL_GetTextureScaleMode(batch.texture, &current) == 0 && current != wanted) {
-        // The renderer changes sampling at once, not in its queue: what is
-        // queued with the texture must be drawn first.
-        SDL_RenderFlush(g_renderer);
-        SDL_SetTextureScaleMode(batch.texture, wanted);
+    if (g.still.recording) {
+        g.still.pending.push_back(batch);
+    } else {
+        _sendBatch(batch);
     }
-    SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
-                       batch.indices.data(), int(batch.indices.size()));
     batch.vertices.clear();
     batch.indices.clear();
 }
@@ -560,10 +668,17 @@ void resizeWindow(int width, int height) {
 void closeGraphics() {
     TGraphics& g = gfx();
     g.batch = TQuadBatch{};
+    g.still.picture.reset();
+    g.still.pictureValid = false;
+    g.still.recording = false;
+    g.still.pending.clear();
+    g.still.last.clear();
+    g.changedAt.clear();
     g.target.reset();
     g.lastFrame.reset();
     g.lastFrameKept = false;
     g.white.reset();
+    g.glFinish = nullptr;
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
     ++g_generation;
@@ -671,9 +786,16 @@ void getClearColour(int& r, int& g, int& b) {
 }
 
 void clearScreen() {
-    if (!g_renderer) return;
+    if (!g_renderer || !_frameDrawn()) return;
     detail::flushQuads();
     const TDrawState& s = gfx().state;
+    if (gfx().still.recording) {
+        TQuadBatch clear;
+        clear.clearColour = SDL_Color{Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255};
+        clear.clearRect = gfx().viewportWhole ? SDL_Rect{0, 0, gfx().targetW, gfx().targetH} : s.viewport;
+        gfx().still.pending.push_back(std::move(clear));
+        return;
+    }
     SDL_SetRenderDrawColor(g_renderer, Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255);
     if (gfx().viewportWhole) {
         SDL_RenderClear(g_renderer);
@@ -685,12 +807,15 @@ void clearScreen() {
 
 void presentFrame(int sync) {
     // Headless, the window is never seen: the frame stays in the virtual
-    // screen, where screenshots read it.
+    // screen, where screenshots read it. Its GL work is finished here: a
+    // software OpenGL otherwise keeps queueing frames that nothing waits
+    // for, and their data piles up without bound.
     if (g_renderer && !isHeadless()) {
         _presentToWindow(sync);
     } else if (g_renderer) {
         detail::flushQuads();
         SDL_RenderFlush(g_renderer);
+        if (gfx().glFinish) gfx().glFinish();
     }
     int frame = ++gfx().presented;
     clockFramePresented();
@@ -699,6 +824,52 @@ void presentFrame(int sync) {
 
 int presentedFrames() {
     return gfx().presented;
+}
+
+void setSkipUnseenFrames(bool skip) {
+    detail::flushQuads();
+    gfx().skipUnseen = skip;
+}
+
+bool frameIsDrawn() {
+    return _frameDrawn();
+}
+
+void beginStillLayer() {
+    TGraphics& g = gfx();
+    detail::flushQuads();
+    g.still.pending.clear();
+    g.still.recording = g_renderer && g.still.enabled && _frameDrawn();
+    clearScreen();
+}
+
+void endStillLayer() {
+    TGraphics& g = gfx();
+    TStillLayer& layer = g.still;
+    if (!layer.recording) return;
+    detail::flushQuads();
+    layer.recording = false;
+    bool same = layer.pending == layer.last && !_texturesChangedSince(layer.pending, layer.lastRecordedAt);
+    if (same && (layer.pictureValid || _drawStillPicture(layer.pending))) {
+        SDL_RenderCopy(g_renderer, layer.picture.get(), nullptr, nullptr);
+        ++layer.copies;
+        return;
+    }
+    // Changing: drawn as it comes until it stays the same for a frame.
+    for (const TQuadBatch& batch : layer.pending) _sendBatch(batch);
+    layer.pictureValid = false;
+    layer.last = std::move(layer.pending);
+    layer.pending.clear();
+    layer.lastRecordedAt = g.textureChanges;
+}
+
+void setStillLayers(bool on) {
+    // The kept picture stays: what it shows is checked when next used.
+    gfx().still.enabled = on;
+}
+
+int stillPictureCopies() {
+    return gfx().still.copies;
 }
 
 // ---- drawing state ----

@@ -58,6 +58,28 @@ void clearScreen();
 void presentFrame(int sync = -1);
 // Number of frames presented since start.
 int presentedFrames();
+// Headless runs may leave unseen frames unrasterised: with this on, a
+// headless frame that no script screenshot is due for draws nothing (every
+// drawing call returns at once) while everything else, the game's logic
+// included, runs as usual. Off by default, so that tests which read the
+// screen back get what they drew; a window is never affected.
+void setSkipUnseenFrames(bool skip);
+// False while the frame being drawn is one that is not rasterised.
+bool frameIsDrawn();
+
+// A still layer is what a screen draws first in each frame and what mostly
+// stays the same (a table at rest under its HUD). beginStillLayer clears the
+// screen and starts it, endStillLayer ends it. When the layer draws exactly
+// what it drew last frame with textures unchanged, the picture kept from
+// then is copied in one opaque copy instead: the same pixels for much less
+// work. A layer that changes from frame to frame is drawn as usual. No
+// read-back between the two calls.
+void beginStillLayer();
+void endStillLayer();
+// On by default; off draws every layer as usual (to compare the two).
+void setStillLayers(bool on);
+// How many times a kept picture has stood in for its layer so far.
+int stillPictureCopies();
 
 // Drawing state.
 enum BlendMode { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };

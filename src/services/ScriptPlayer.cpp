@@ -1,5 +1,6 @@
 #include "services/ScriptPlayer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -95,6 +96,14 @@ void holdScript() {
 void startScriptFromHere() {
     state().held = false;
     state().framesBefore = presentedFrames();
+}
+
+bool scriptShotDue(int frame) {
+    const ScriptState& s = state();
+    if (!s.script || s.held) return false;
+    const std::vector<TScriptEvent>& events = s.script->eventsAt(frame - s.framesBefore);
+    return std::any_of(events.begin(), events.end(),
+                       [](const TScriptEvent& event) { return event.kind == TScriptEvent::Screenshot; });
 }
 
 void scriptPoll(int frame) {

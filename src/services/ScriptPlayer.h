@@ -22,6 +22,10 @@ void setScriptBaseDir(std::string dir);
 void holdScript();
 void startScriptFromHere();
 
+// True when the script writes a screenshot once the given presented frame
+// (counted over the whole run) is shown.
+bool scriptShotDue(int frame);
+
 // Hooks called by the platform layer.
 void scriptPoll(int frame);       // from pollSystem; frame = presented frames + 1
 void scriptPresented(int frame);  // from presentFrame, after the frame is shown

@@ -12,6 +12,7 @@
 #include "datafiles/FatalError.h"
 #include "services/Clock.h"
 #include "services/Files.h"
+#include "services/Graphics.h"
 #include "services/InputScript.h"
 #include "services/Log.h"
 #include "services/Platform.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     installMessageBoxFatalHandler();
+    // Nobody sees a headless frame unless the script shoots it.
+    svc::setSkipUnseenFrames(line->headless);
     if (line->fixedStep) svc::setClockMode(svc::ClockMode::FixedStep);
     guiReloadKeys = 1;
 

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "HeadlessGraphics.h"
+#include "services/InputScript.h"
+#include "services/ScriptPlayer.h"
 
 namespace {
 
@@ -150,6 +155,30 @@ TEST_F(GraphicsTest, ScreenSurvivesPresentUntilCleared) {
     svc::presentFrame();
     EXPECT_EQ(svc::presentedFrames(), before + 1);
     expectColour(screenPixel(4, 4), 0, 255, 0, 0);
+}
+
+TEST_F(GraphicsTest, UnseenHeadlessFramesAreLeftUndrawnAndShotFramesAreDrawn) {
+    svc::presentFrame();
+    svc::setSkipUnseenFrames(true);
+    EXPECT_FALSE(svc::frameIsDrawn());
+    svc::setColour(255, 0, 0);
+    svc::drawRect(0, 0, 50, 50);
+    EXPECT_EQ(screenPixel(10, 10) & 0xFFFFFF, 0u) << "nobody sees this frame";
+    svc::presentFrame();
+
+    std::string shot = tempPath("shot.png");
+    std::string error;
+    auto script =
+        svc::TInputScript::parse(std::to_string(svc::presentedFrames() + 1) + " screenshot " + shot, error);
+    ASSERT_TRUE(script) << error;
+    svc::setInputScript(std::move(*script));
+    EXPECT_TRUE(svc::frameIsDrawn());
+    svc::drawRect(0, 0, 50, 50);
+    svc::presentFrame();
+    svc::setSkipUnseenFrames(false);
+    svc::clearInputScript();
+    expectColour(screenPixel(10, 10), 255, 0, 0);
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the shot frame is drawn and written";
 }
 
 TEST_F(GraphicsTest, ScreenshotIsAVirtualSizePng) {
