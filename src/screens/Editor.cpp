@@ -18,7 +18,7 @@
 
 namespace {
 constexpr const char* TEXTS_FILE = "txt/editor.txt";
-constexpr int TEXT_LINES = 7;
+constexpr int TEXT_LINES = 8;
 constexpr const char* GAME_LEVELS = "/data/levels";
 constexpr const char* USER_LEVELS = "/Levels";
 
@@ -349,7 +349,7 @@ void TEditor::saveLevel() {
     dialog.userFolder = userLevelsFolder();
     dialog.gameFolder = gameLevelsFolder();
     std::string start = fileUrl.empty() ? dialog.userFolder : svc::extractDir(fileUrl);
-    std::string path = dialog.mainLoop(this, _text(1), TFileDialog::MODE_SAVE, start);
+    std::string path = dialog.mainLoop(this, _text(8), TFileDialog::MODE_SAVE, start);
     mouse().clear();
     if (path.empty()) return;
     if (writeLevel(path)) fileUrl = path;

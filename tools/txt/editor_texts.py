@@ -1,11 +1,11 @@
 """The level editor's text table, content/txt/editor.txt; edit the lines here.
 
-Line 1 the title of the file dialog; 2 the question before a file is replaced (the game
+Line 1 the title of the file dialog when opening; 2 the question before a file is replaced (the game
 writes the file's name in front); 3 the message when the file to open is not there (the
 name follows); 4 the question before unsaved edits are dropped; 5 the message when a
 level could not be written (the reason follows); 6 the message when a folder cannot be
 listed (its path follows); 7 the message when a test level could not be written (the
-reason follows).
+reason follows); 8 the title of the file dialog when saving.
 """
 
 from text_table import write_text_table
@@ -18,6 +18,7 @@ EDITOR = [
     "The level could not be saved: ",  # 5
     "This folder cannot be read: ",  # 6
     "The test level could not be written: ",  # 7
+    "Save level file",  # 8
 ]
 
 
