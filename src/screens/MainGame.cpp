@@ -35,7 +35,6 @@ using namespace matchLayout;
 
 namespace {
 constexpr int RESULTS_SHOW_MS = 7000;
-constexpr int TABLE_CLEARED_BONUS = 500;
 
 int now() {
     return svc::milliSecs();
