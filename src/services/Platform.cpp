@@ -16,6 +16,7 @@
 #include "Graphics.h"
 #include "GraphicsInternal.h"
 #include "Input.h"
+#include "InputRecorder.h"
 #include "KeyCodes.h"
 #include "Log.h"
 #include "ScriptPlayer.h"
@@ -462,6 +463,7 @@ bool openUrl(std::string_view address) {
 }
 
 void endProgram(int code) {
+    finishRecording();
     std::cout.flush();
     flushDebugLog();
     std::fflush(stdout);

@@ -19,6 +19,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ContentDir.h"
 #include "shell/Game.h"
+#include "shell/RunRecording.h"
 
 #ifndef BRODLIN_CONTENT_DIR
 #define BRODLIN_CONTENT_DIR ""
@@ -80,6 +81,20 @@ int main(int argc, char** argv) {
         svc::openDebugLog(debugLogFromEnvironment);
 
     const std::string launchDir = fs::current_path().string();
+    if (line->replayPath) {
+        auto text = svc::loadBytes(*line->replayPath);
+        if (!text) return usageError("cannot read the replay " + *line->replayPath);
+        auto header = TReplayHeader::parse(*text, error);
+        if (!header) return usageError(*line->replayPath + ": " + error);
+        auto script = svc::TInputScript::parse(*text, error);
+        if (!script) return usageError(*line->replayPath + ": " + error);
+        svc::setInputScript(std::move(*script));
+        svc::setScriptBaseDir(launchDir);
+        line->seed = header->seed;
+        line->noIntro = !header->intro;
+        line->fixedStep = header->fixedStep || line->fixedStep;
+        if (header->level) line->levelFile = header->level;
+    }
     if (line->scriptPath) {
         auto text = svc::loadBytes(*line->scriptPath);
         if (!text) return usageError("cannot read the script " + *line->scriptPath);
