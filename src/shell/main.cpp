@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/ScriptPlayer.h"
+#include "screens/Autoplay.h"
 #include "shell/CommandLine.h"
 #include "shell/ContentDir.h"
 #include "shell/Game.h"
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
         svc::setScriptBaseDir(launchDir);
         line->seed = header->seed;
         line->noIntro = !header->intro;
-        line->fixedStep = header->fixedStep || line->fixedStep;
+        line->fixedStep = true;  // whatever the run had: the same frames every time
         if (header->level) line->levelFile = header->level;
     }
     if (line->scriptPath) {
@@ -141,9 +143,17 @@ int main(int argc, char** argv) {
     if (line->fixedStep) svc::setClockMode(svc::ClockMode::FixedStep);
     guiReloadKeys = 1;
 
+    std::unique_ptr<TAutoplay> autoplay;
+    if (line->autoplay) {
+        autoplay = std::make_unique<TAutoplay>(
+            [] { return where == "WIN-ALL" || where == "LOSE-THE-WHOLE-GAME" || where == "FAZA-PUCHAROWA-LOSE"; },
+            line->headless);
+        autoplay->install();
+    }
     setupGame();
     startGame();
     shutdownGame();
+    svc::setFrameInputHook(nullptr);
     svc::shutdownPlatform();
     return 0;
 }

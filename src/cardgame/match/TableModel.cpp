@@ -143,7 +143,9 @@ std::vector<TSource> TTableModel::sources(const TTableState& s) const {
     for (std::size_t k = 0; k < s.slots.size(); ++k) {
         if (s.slots[k] >= 0) out.push_back({TWhere::Reserve, std::uint8_t(k)});
     }
-    for (std::size_t k = 0; k < s.held.size(); ++k) out.push_back({TWhere::Held, std::uint8_t(k)});
+    if (heldUsable) {
+        for (std::size_t k = 0; k < s.held.size(); ++k) out.push_back({TWhere::Held, std::uint8_t(k)});
+    }
     return out;
 }
 

@@ -67,6 +67,10 @@ public:
     // restores. Cards still flying off the table count as gone.
     static TTableModel fromLevel(const TLevel& level, const TCardList& heldWildCards, int restores);
 
+    // False: the wild cards of the collection are not played (a player who
+    // cannot reach them in their fan).
+    bool heldUsable = true;
+
     const TTableState& start() const { return start_; }
     const TPiece& piece(int i) const { return pieces_[std::size_t(i)]; }
     int tableCount() const { return tableCount_; }
