@@ -80,7 +80,7 @@ void recordFrame(int frame) {
     if (!r.on || !r.sink || r.every <= 0 || !r.dirty || frame - r.lastSunk < r.every) return;
     r.lastSunk = frame;
     r.dirty = false;
-    r.sink(recordedScript(false));
+    r.sink(recordedScript());
 }
 
 void recordEvent(const TScriptEvent& event) {
@@ -92,18 +92,16 @@ void recordEvent(const TScriptEvent& event) {
     r.dirty = true;
 }
 
-std::string recordedScript(bool closed) {
+std::string recordedScript() {
     const TRecorder& r = recorder();
-    std::string text = r.header + r.lines;
-    if (closed && r.frame > 0) text += std::to_string(r.frame) + " close\n";
-    return text;
+    return r.header + r.lines;
 }
 
 void finishRecording() {
     TRecorder& r = recorder();
     if (!r.on) return;
     r.on = false;
-    if (r.sink) r.sink(recordedScript(true));
+    if (r.sink) r.sink(recordedScript());
 }
 
 void setRecordingSink(std::function<void(const std::string&)> sink, int everyFrames) {

@@ -20,11 +20,11 @@ bool isRecording();
 // held (the intro), when input is not recorded.
 void recordFrame(int frame);
 void recordEvent(const TScriptEvent& event);
-// The recording so far; with `closed`, a close request on the current frame
-// ends it, as the run itself ended there.
-std::string recordedScript(bool closed);
-// Hands the whole recording, with the close, to the sink and stops; the
-// program's end calls it, however the program ends.
+// The recording so far. A close request is recorded as input (the window's,
+// a script's, the frame limit's); a run that ends by itself needs none.
+std::string recordedScript();
+// Hands the whole recording to the sink and stops; the program's end calls
+// it, however the program ends.
 void finishRecording();
 // Called with the recording every `everyFrames` frames that brought input,
 // so that a run that dies still leaves most of its input behind.

@@ -265,7 +265,7 @@ void _onWindowEvent(const SDL_WindowEvent& event) {
             p.suspended = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            p.closeRequested = true;
+            requestClose();
             break;
         default:
             break;  // resizes need nothing: the letterbox follows the window
@@ -275,7 +275,7 @@ void _onWindowEvent(const SDL_WindowEvent& event) {
 void _handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            platform().closeRequested = true;
+            requestClose();
             break;
         case SDL_WINDOWEVENT:
             _onWindowEvent(event.window);
@@ -430,6 +430,8 @@ int appTerminate() {
 }
 
 void requestClose() {
+    // A replay closes on the same frame, as the window or the script did.
+    recordEvent({TScriptEvent::Close, 0, 0, 0, {}});
     platform().closeRequested = true;
 }
 

@@ -36,8 +36,9 @@ TEST_F(InputRecorderTest, EveryKindOfInputComesBackAsTheSameScriptEvents) {
     in.charTyped(U'\u00e9');
     in.charTyped(' ');
     in.keyPressed(0);  // not a key: nothing a script could hold
+    svc::recordEvent({svc::TScriptEvent::Close, 0, 0, 0, {}});
 
-    std::string text = svc::recordedScript(true);
+    std::string text = svc::recordedScript();
     EXPECT_EQ(text.rfind("# header\n", 0), 0u);
     std::string error;
     auto script = svc::TInputScript::parse(text, error);

@@ -715,3 +715,35 @@ TEST_F(GameRunTest, AReplayWithABadLineIsRefusedWithItsLineNumber) {
     EXPECT_EQ(noSeed.exitCode, 2);
     EXPECT_NE(noSeed.output.find("not a replay"), std::string::npos) << noSeed.output;
 }
+
+namespace {
+// The lines of a level run that tell its end: the score and the level's log.
+std::vector<std::string> levelEnd(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("WYNIK : ") || line.starts_with("KONIEC LEVELU") || line.starts_with("WHERE : "))
+            lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
+    RunResult run = runGame(common() + " --autoplay --level data/levels/level01.lvl --frames 6000");
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    std::vector<std::string> end = levelEnd(run.output);
+    ASSERT_FALSE(end.empty()) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find("WYNIK : "), std::string::npos);
+    fs::path replay = onlyReplay(dir / "data");
+    ASSERT_FALSE(replay.empty());
+    std::ifstream file(replay);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(text.find(" press 1\n"), std::string::npos) << "the autoplay's clicks are recorded";
+
+    fs::rename(dir / "data", dir / "first");
+    RunResult again = runGame("--headless --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
+                              " --data-dir " + (dir / "data").string() + " --replay " +
+                              (dir / "first" / "Replays" / replay.filename()).string());
+    ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
+    EXPECT_EQ(levelEnd(again.output), end);
+}

@@ -48,7 +48,7 @@ TEST(ReplayHeader, RefusesFilesThatAreNoReplay) {
     }
 }
 
-TEST(RunRecording, KeepsTheLastFiveRunsAndWritesTheInputWithTheClose) {
+TEST(RunRecording, KeepsTheLastFiveRunsAndWritesTheirInput) {
     fs::path data = fs::temp_directory_path() / ("brodlin-replays-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data / "Replays");
@@ -61,6 +61,7 @@ TEST(RunRecording, KeepsTheLastFiveRunsAndWritesTheInputWithTheClose) {
     fs::path path = startRunRecording(data.string(), header);
     svc::recordFrame(5);
     svc::input().keyPressed(27);
+    svc::recordEvent({svc::TScriptEvent::Close, 0, 0, 0, {}});
     finishRunRecording();
 
     std::vector<std::string> names;
