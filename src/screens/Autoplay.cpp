@@ -169,7 +169,8 @@ bool TAutoplay::_playMatch(TMainGame& game, int frame) {
     for (const TCardPtr& card : level.cards) {
         if (!card || !card->cd || card->side != 1 || !resting(*card)) continue;
         bool tableWild = card->spec && !card->helpDeck;
-        bool eventCard = card->helpDeck && (card->cd->id == CARD_WILD_SHOT || card->cd->id == CARD_ENEMY_GOAL);
+        bool eventCard =
+            card->helpDeck && (card->cd->id == CARD_WILD_SHOT || card->cd->id == CARD_ENEMY_GOAL);
         if (tableWild || eventCard) {
             _click(frame, card->dim.x, card->dim.y);
             return true;
@@ -203,7 +204,8 @@ bool TAutoplay::_playMatch(TMainGame& game, int frame) {
         case TMoveKind::Pair:
         case TMoveKind::Park: {
             TCardPtr first = cardOf(model, s, move->a);
-            TCardPtr second = move->kind == TMoveKind::Pair ? cardOf(model, s, move->b) : model.slotCard(move->slot);
+            TCardPtr second =
+                move->kind == TMoveKind::Pair ? cardOf(model, s, move->b) : model.slotCard(move->slot);
             if (!first || !second) return false;
             _click(frame, first->dim.x, first->dim.y);
             _click(frame + PAIR_GAP, second->dim.x, second->dim.y);

@@ -112,6 +112,10 @@ std::string TMainGame::mainLoop(int mode) {
     runFrameLoop();
 
     svc::debugLog("WYNIK : " + wynik);
+    if (level) {
+        svc::debugLog("LEVEL SCORE : " + std::to_string(level->score) +
+                      " GOALS : " + std::to_string(level->wynik1) + ":" + std::to_string(level->wynik2));
+    }
     if (wynik == "RESTART-LEVEL") clearLastLevel();
     if (wynik == "MAIN-MENU") finalizeLevel();
     effectHooks() = previousHooks;

@@ -83,7 +83,8 @@ std::optional<TReplayHeader> TReplayHeader::parse(std::string_view replay, std::
         line.remove_prefix(2);
         std::size_t blank = line.find(' ');
         std::string_view key = line.substr(0, blank);
-        std::string_view value = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+        std::string_view value =
+            blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
         bool good = true;
         if (key == "seed") {
             auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), header.seed);

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "datafiles/FatalError.h"
+#include "screens/Autoplay.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/InputScript.h"
 #include "services/Log.h"
 #include "services/Platform.h"
 #include "services/ScriptPlayer.h"
-#include "screens/Autoplay.h"
 #include "shell/CommandLine.h"
 #include "shell/ContentDir.h"
 #include "shell/Game.h"
@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<TAutoplay> autoplay;
     if (line->autoplay) {
         autoplay = std::make_unique<TAutoplay>(
-            [] { return where == "WIN-ALL" || where == "LOSE-THE-WHOLE-GAME" || where == "FAZA-PUCHAROWA-LOSE"; },
+            [] {
+                return where == "WIN-ALL" || where == "LOSE-THE-WHOLE-GAME" || where == "FAZA-PUCHAROWA-LOSE";
+            },
             line->headless);
         autoplay->install();
     }

@@ -58,8 +58,8 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
     fs::path dir = fs::temp_directory_path() / ("brodlin-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string common = "--headless --fixed-step --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
-                         " --data-dir " + (dir / "data").string();
+    std::string common = "--headless --fixed-step --debug-log - --content " +
+                         std::string(BRODLIN_CONTENT_DIR) + " --data-dir " + (dir / "data").string();
     // The frame limit is a safety net only: the autoplay ends the game itself.
     TRun cup = runGame(common + " --seed 3 --no-intro --autoplay --frames 200000");
     ASSERT_EQ(cup.exitCode, 0) << cup.output.substr(0, 2000);
@@ -71,8 +71,9 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
     EXPECT_EQ(std::vector<std::string>(commands.end() - 2, commands.end()),
               (std::vector<std::string>{"MAIN-MENU", "END"}));
     const std::set<std::string> ends = {"WIN-ALL", "LOSE-THE-WHOLE-GAME", "FAZA-PUCHAROWA-LOSE"};
-    const std::set<std::string> known = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "FAZA-PUCHAROWA-START",
-                                         "WIN-ALL", "LOSE-THE-WHOLE-GAME", "FAZA-PUCHAROWA-LOSE", "END"};
+    const std::set<std::string> known = {
+        "MAIN-MENU",           "START-NEW-WORLD-CUP", "TABELE", "FAZA-PUCHAROWA-START", "WIN-ALL",
+        "LOSE-THE-WHOLE-GAME", "FAZA-PUCHAROWA-LOSE", "END"};
     int ended = 0;
     for (std::size_t k = 0; k < commands.size(); ++k) {
         EXPECT_TRUE(known.count(commands[k])) << commands[k];
@@ -81,7 +82,8 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
     EXPECT_EQ(ended, 1) << "the cup ends once, won or lost";
     auto win = std::find(commands.begin(), commands.end(), "WIN-ALL");
     if (win != commands.end())
-        EXPECT_NE(std::find(commands.begin(), win, "FAZA-PUCHAROWA-START"), win) << "won through the knockouts";
+        EXPECT_NE(std::find(commands.begin(), win, "FAZA-PUCHAROWA-START"), win)
+            << "won through the knockouts";
 
     // The profile the autoplay made by typing its name, saved with the cup over.
     EXPECT_NE(readFile(dir / "data" / "Profiles" / "profiles.dat").find("Autoplay"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -717,13 +718,14 @@ TEST_F(GameRunTest, AReplayWithABadLineIsRefusedWithItsLineNumber) {
 }
 
 namespace {
-// The lines of a level run that tell its end: the score and the level's log.
-std::vector<std::string> levelEnd(const std::string& output) {
+// The debug log of a run, frame by frame (the match screen's state, every
+// pair, the commands, the level's score at its end), without the lines
+// naming the run's own folders.
+std::vector<std::string> runLog(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
-        if (line.starts_with("WYNIK : ") || line.starts_with("KONIEC LEVELU") || line.starts_with("WHERE : "))
-            lines.push_back(line);
+        if (!line.starts_with("replay : ") && !line.starts_with("myDocsFolder : ")) lines.push_back(line);
     return lines;
 }
 }  // namespace
@@ -731,9 +733,11 @@ std::vector<std::string> levelEnd(const std::string& output) {
 TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
     RunResult run = runGame(common() + " --autoplay --level data/levels/level01.lvl --frames 6000");
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
-    std::vector<std::string> end = levelEnd(run.output);
-    ASSERT_FALSE(end.empty()) << run.output.substr(0, 2000);
-    EXPECT_NE(run.output.find("WYNIK : "), std::string::npos);
+    std::vector<std::string> log = runLog(run.output);
+    auto score = std::find_if(log.begin(), log.end(),
+                              [](const std::string& l) { return l.starts_with("LEVEL SCORE"); });
+    ASSERT_NE(score, log.end()) << run.output.substr(0, 2000);
+    EXPECT_NE(*score, "LEVEL SCORE : 0 GOALS : 0:0") << "the autoplay made pairs";
     fs::path replay = onlyReplay(dir / "data");
     ASSERT_FALSE(replay.empty());
     std::ifstream file(replay);
@@ -745,5 +749,5 @@ TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
                               " --data-dir " + (dir / "data").string() + " --replay " +
                               (dir / "first" / "Replays" / replay.filename()).string());
     ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
-    EXPECT_EQ(levelEnd(again.output), end);
+    EXPECT_EQ(runLog(again.output), log);
 }

@@ -53,7 +53,8 @@ TEST(RunRecording, KeepsTheLastFiveRunsAndWritesTheirInput) {
     fs::remove_all(data);
     fs::create_directories(data / "Replays");
     for (int k = 1; k <= 6; ++k)
-        std::ofstream(data / "Replays" / ("replay-2020010" + std::to_string(k) + "-000000.txt")) << "# seed 1\n";
+        std::ofstream(data / "Replays" / ("replay-2020010" + std::to_string(k) + "-000000.txt"))
+            << "# seed 1\n";
     std::ofstream(data / "Replays" / "notes.txt") << "kept\n";
 
     TReplayHeader header;
@@ -65,7 +66,8 @@ TEST(RunRecording, KeepsTheLastFiveRunsAndWritesTheirInput) {
     finishRunRecording();
 
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(data / "Replays")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(data / "Replays"))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     ASSERT_EQ(names.size(), 6u);
     EXPECT_EQ(names[0], "notes.txt");

@@ -76,7 +76,8 @@ std::optional<TMove> TSolver::_forcedPair(const TTableState& s) const {
     std::map<int, int> mustGo, spare;
     countRanks(model_, s, mustGo, spare);
     std::map<int, std::vector<TSource>> reach;
-    for (TSource source : model_.sources(s)) reach[model_.piece(model_.pieceAt(s, source)).rank].push_back(source);
+    for (TSource source : model_.sources(s))
+        reach[model_.piece(model_.pieceAt(s, source)).rank].push_back(source);
     for (const auto& [rank, found] : reach) {
         int inPlay = (mustGo.count(rank) ? mustGo.at(rank) : 0) + (spare.count(rank) ? spare.at(rank) : 0);
         if (found.size() < 2 || int(found.size()) != inPlay) continue;
@@ -107,7 +108,8 @@ bool TSolver::_search(const TTableState& s, std::vector<TMove>& line, TSeenSet& 
         else
             others.push_back(move);
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
     std::vector<TMove> ordered;
     for (const auto& entry : pairs) ordered.push_back(entry.second);
     ordered.insert(ordered.end(), others.begin(), others.end());

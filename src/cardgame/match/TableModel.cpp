@@ -88,7 +88,8 @@ TTableModel TTableModel::fromLevel(const TLevel& level, const TCardList& heldWil
 
     TCardList table;
     for (const TCardPtr& card : level.cards) {
-        if (card && card->cd && !card->helpDeck && !leaving(*card) && table.size() < 64) table.push_back(card);
+        if (card && card->cd && !card->helpDeck && !leaving(*card) && table.size() < 64)
+            table.push_back(card);
     }
     for (const TCardPtr& card : table) model._addPiece(card->cd, card);
     model.tableCount_ = int(table.size());
@@ -236,7 +237,8 @@ TTableState TTableModel::apply(const TTableState& s, const TMove& move) const {
             _take(next, bothHeldOrder ? move.b : move.a);
             _take(next, bothHeldOrder ? move.a : move.b);
             for (int p : {a, b}) {
-                if (p >= 0 && pieces_[std::size_t(p)].bonus == 4 && pieces_[std::size_t(p)].card) next.restores++;
+                if (p >= 0 && pieces_[std::size_t(p)].bonus == 4 && pieces_[std::size_t(p)].card)
+                    next.restores++;
             }
             break;
         }
@@ -270,7 +272,8 @@ TTableState TTableModel::apply(const TTableState& s, const TMove& move) const {
 }
 
 bool TTableModel::cleared(const TTableState& s) const {
-    return s.present == 0 && std::none_of(s.slots.begin(), s.slots.end(), [](std::int16_t v) { return v >= 0; });
+    return s.present == 0 &&
+           std::none_of(s.slots.begin(), s.slots.end(), [](std::int16_t v) { return v >= 0; });
 }
 
 int TTableModel::cardsLeft(const TTableState& s) const {

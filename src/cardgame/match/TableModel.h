@@ -22,10 +22,10 @@ class TLevel;
 // in the player's collection of wild cards.
 struct TPiece {
     TCardDataPtr data;
-    TCardPtr card;     // the live card, Null for a card still in the pile
-    int rank = 0;      // cards of equal rank pair
-    int bonus = 0;     // the bonus the card carries (4 a restore)
-    bool wild = false; // a wild card lying face down on the table
+    TCardPtr card;      // the live card, Null for a card still in the pile
+    int rank = 0;       // cards of equal rank pair
+    int bonus = 0;      // the bonus the card carries (4 a restore)
+    bool wild = false;  // a wild card lying face down on the table
 };
 
 // Where a card is taken from for a move.
@@ -48,12 +48,12 @@ constexpr std::int16_t SLOT_EMPTY = -1;  // a reserve slot waiting for a card
 constexpr std::int16_t SLOT_GONE = -2;   // used up
 
 struct TTableState {
-    std::uint64_t present = 0;              // table cards still lying
-    std::vector<std::uint8_t> deck;         // the pile; the last is drawn next
-    std::vector<std::uint8_t> drawn;        // cards on the spots in the order drawn
+    std::uint64_t present = 0;                     // table cards still lying
+    std::vector<std::uint8_t> deck;                // the pile; the last is drawn next
+    std::vector<std::uint8_t> drawn;               // cards on the spots in the order drawn
     std::vector<std::vector<std::uint8_t>> spots;  // each spot's cards, the top last
-    std::vector<std::int16_t> slots;        // SLOT_EMPTY, SLOT_GONE or the card held
-    std::vector<std::uint8_t> held;         // wild cards in the collection
+    std::vector<std::int16_t> slots;               // SLOT_EMPTY, SLOT_GONE or the card held
+    std::vector<std::uint8_t> held;                // wild cards in the collection
     int restores = 0;
 
     // The whole state as bytes, for telling states apart.

@@ -61,7 +61,8 @@ class LevelProofTest : public CardTest {};
 
 TEST_F(LevelProofTest, EveryShippedLevelClearsAsOftenAsTheLadderPromises) {
     std::vector<std::filesystem::path> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(BRODLIN_CONTENT_DIR) + "/data/levels"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(BRODLIN_CONTENT_DIR) + "/data/levels"))
         if (entry.path().extension() == ".lvl") levels.push_back(entry.path());
     std::sort(levels.begin(), levels.end());
     ASSERT_FALSE(levels.empty());

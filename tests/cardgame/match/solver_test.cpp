@@ -1,11 +1,12 @@
 // The table model and its players on small tables whose answer is known.
+#include "cardgame/match/Solver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "cardgame/CardTestSupport.h"
 #include "cardgame/match/MatchRules.h"
-#include "cardgame/match/Solver.h"
 #include "cardgame/match/TableModel.h"
 #include "levels/Level.h"
 
@@ -35,7 +36,8 @@ public:
     }
     // The pile in the order it is drawn.
     void pile(std::vector<int> drawOrder) {
-        for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) level->deck.push_back(findCardData(*it));
+        for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
+            level->deck.push_back(findCardData(*it));
     }
     void reserveSlot() {
         auto slot = tableCard(CARD_RESERVE_SLOT, 80, 585);
