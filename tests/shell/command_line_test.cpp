@@ -60,6 +60,8 @@ TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
         {{"--frames", "12abc"}, "--frames needs a positive whole number, not \"12abc\""},
         {{"--script"}, "option --script needs a value"},
         {{"--level"}, "option --level needs a value"},
+        {{"--replay"}, "option --replay needs a value"},
+        {{"--replay", "r.txt", "--script", "s.txt"}, "--replay plays its own input: it cannot go with --script"},
         {{"--debug-log"}, "option --debug-log needs a value"},
         {{"--size", "1280"}, "--size needs a width and a height such as 1280x720, not \"1280\""},
         {{"--size", "1280x"}, "--size needs a width and a height such as 1280x720, not \"1280x\""},
