@@ -12,6 +12,7 @@
 #include "screens/MainGame.h"
 #include "services/Input.h"
 #include "services/KeyCodes.h"
+#include "services/Log.h"
 #include "services/ScriptPlayer.h"
 
 namespace {
@@ -156,6 +157,7 @@ void TAutoplay::_decide(int frame) {
     if (idleFrames_ < PATIENCE) return;
     idleFrames_ = 0;
     if (id == "MAIN-GAME") return;  // the match screen is waiting for its cards
+    svc::debugLog("AUTOPLAY : no answer known for the screen " + id + ": Enter and a click");
     _key(frame, KEY_ENTER);
     _click(frame + PAUSE, MIDDLE_X, MIDDLE_Y);
 }
