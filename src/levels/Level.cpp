@@ -48,14 +48,6 @@ bool playableReserve(const TCardPtr& card) {
     return cardNumber(card) <= 100 && card->state != "ERASE";
 }
 
-// The end of a card's flight while it is on its way, else where it lies.
-TDim restingPlace(const TCard& card) {
-    bool still =
-        card.state.empty() || card.state == "NORMAL" || card.state == "LIE" || card.state == "SHUFFLE2";
-    if (card.endDim && !still && card.moveP < 1) return *card.endDim;
-    return card.dim;
-}
-
 void readRange(const TRCMFile& file, const char* name, int& minimum, int& maximum) {
     std::string key = std::string("level::settings::") + name;
     minimum = std::clamp(readInt(file, key, 0), -MOST_LEVEL_CARDS, MOST_LEVEL_CARDS);
@@ -68,6 +60,14 @@ void writeRange(TRCMFile& file, const char* name, int minimum, int maximum) {
     file.setFloat(key, float(maximum), 1);
 }
 }  // namespace
+
+// The end of a card's flight while it is on its way, else where it lies.
+TDim restingPlace(const TCard& card) {
+    bool still =
+        card.state.empty() || card.state == "NORMAL" || card.state == "LIE" || card.state == "SHUFFLE2";
+    if (card.endDim && !still && card.moveP < 1) return *card.endDim;
+    return card.dim;
+}
 
 TLevel::TLevel() : reversN(svc::rand(0, 2)), backGround(findBackground(1)) {}
 

@@ -128,6 +128,10 @@ private:
 };
 using TLevelPtr = std::shared_ptr<TLevel>;
 
+// Where a card will lie: the end of its flight while it is on its way,
+// else where it lies now.
+TDim restingPlace(const TCard& card);
+
 // A level read from its file; a missing file gives an empty level.
 TLevelPtr loadLevel(std::string_view path);
 // An empty level for the editor, with its spots and background 1 loaded.

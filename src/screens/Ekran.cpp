@@ -81,7 +81,24 @@ void TEkran::leaveWith(const std::string& result) {
     dFade = 1.0f;
 }
 
+namespace {
+TEkran* runningScreen = nullptr;
+}
+
+TEkran* TEkran::running() {
+    return runningScreen;
+}
+
+TEkran::TRunning::TRunning(TEkran* screen) : previous_(runningScreen) {
+    runningScreen = screen;
+}
+
+TEkran::TRunning::~TRunning() {
+    runningScreen = previous_;
+}
+
 void TEkran::runFrameLoop() {
+    TRunning running(this);
     while (!finished()) {
         svc::clearScreen();
         update();

@@ -16,6 +16,23 @@ public:
     TEkran();
     virtual ~TEkran();
 
+    // The innermost screen whose frame loop is running (an overlay over its
+    // screen); Null outside every loop. For the autoplay, which answers the
+    // screen in front.
+    static TEkran* running();
+    // Marks a screen as running for as long as it lives (frame loops of
+    // their own use it; runFrameLoop does).
+    class TRunning {
+    public:
+        explicit TRunning(TEkran* screen);
+        ~TRunning();
+        TRunning(const TRunning&) = delete;
+        TRunning& operator=(const TRunning&) = delete;
+
+    private:
+        TEkran* previous_;
+    };
+
     virtual int setup() { return 0; }
     virtual int _drawGui();
     virtual int _drawFade();

@@ -35,7 +35,6 @@ using namespace matchLayout;
 
 namespace {
 constexpr int RESULTS_SHOW_MS = 7000;
-constexpr int TABLE_CLEARED_BONUS = 500;
 
 int now() {
     return svc::milliSecs();
@@ -113,6 +112,10 @@ std::string TMainGame::mainLoop(int mode) {
     runFrameLoop();
 
     svc::debugLog("WYNIK : " + wynik);
+    if (level) {
+        svc::debugLog("LEVEL SCORE : " + std::to_string(level->score) +
+                      " GOALS : " + std::to_string(level->wynik1) + ":" + std::to_string(level->wynik2));
+    }
     if (wynik == "RESTART-LEVEL") clearLastLevel();
     if (wynik == "MAIN-MENU") finalizeLevel();
     effectHooks() = previousHooks;

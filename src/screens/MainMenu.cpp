@@ -146,6 +146,7 @@ std::string TMainMenu::mainLoop() {
     prepare();
     globalSnd().playMyMusic("main-menu-1");
     _prepareDelta();
+    TRunning running(this);
     while (!(fadedOut() || alphaGone() || (dp == 0 && p == 0))) {
         svc::clearScreen();
         update();

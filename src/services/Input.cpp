@@ -1,7 +1,9 @@
 #include "services/Input.h"
 
+#include "services/InputRecorder.h"
 #include "services/KeyCodes.h"
 #include "services/Saturate.h"
+#include "services/TextCodec.h"
 
 namespace svc {
 
@@ -25,6 +27,7 @@ int takeCount(int& count) {
 
 bool TInputState::keyPressed(int vk) {
     if (!validKey(vk)) return false;
+    recordEvent({TScriptEvent::KeyDown, 0, 0, vk, {}});
     bool altHeld = keysDown_[KEY_ALT] || keysDown_[KEY_LEFT_ALT] || keysDown_[KEY_RIGHT_ALT];
     if (vk == KEY_F11 || (vk == KEY_ENTER && altHeld)) {
         ++screenSwitches_;
@@ -36,29 +39,41 @@ bool TInputState::keyPressed(int vk) {
 }
 
 void TInputState::keyReleased(int vk) {
-    if (validKey(vk)) keysDown_[vk] = false;
+    if (!validKey(vk)) return;
+    recordEvent({TScriptEvent::KeyUp, 0, 0, vk, {}});
+    keysDown_[vk] = false;
 }
 
 void TInputState::charTyped(int code) {
-    if (code > 0) chars_.push_back(code);
+    if (code <= 0) return;
+    // Backspace and Enter arrive with their key presses, which are
+    // recorded; other control codes have no line of their own.
+    if (code >= ' ')
+        recordEvent({TScriptEvent::Type, 0, 0, 0, fromCodePoints(std::u32string(1, char32_t(code)))});
+    chars_.push_back(code);
 }
 
 void TInputState::mouseMoved(float x, float y) {
+    recordEvent({TScriptEvent::Move, x, y, 0, {}});
     mouseX_ = x;
     mouseY_ = y;
 }
 
 void TInputState::buttonPressed(int button) {
     if (!validButton(button)) return;
+    recordEvent({TScriptEvent::Press, 0, 0, button, {}});
     ++buttonHits_[button];
     buttonsDown_[button] = true;
 }
 
 void TInputState::buttonReleased(int button) {
-    if (validButton(button)) buttonsDown_[button] = false;
+    if (!validButton(button)) return;
+    recordEvent({TScriptEvent::Release, 0, 0, button, {}});
+    buttonsDown_[button] = false;
 }
 
 void TInputState::wheelMoved(int notches) {
+    recordEvent({TScriptEvent::Wheel, 0, 0, notches, {}});
     wheel_ = saturatingAdd(wheel_, notches);
 }
 

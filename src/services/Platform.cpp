@@ -16,6 +16,7 @@
 #include "Graphics.h"
 #include "GraphicsInternal.h"
 #include "Input.h"
+#include "InputRecorder.h"
 #include "KeyCodes.h"
 #include "Log.h"
 #include "ScriptPlayer.h"
@@ -264,7 +265,7 @@ void _onWindowEvent(const SDL_WindowEvent& event) {
             p.suspended = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            p.closeRequested = true;
+            requestClose();
             break;
         default:
             break;  // resizes need nothing: the letterbox follows the window
@@ -274,7 +275,7 @@ void _onWindowEvent(const SDL_WindowEvent& event) {
 void _handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            platform().closeRequested = true;
+            requestClose();
             break;
         case SDL_WINDOWEVENT:
             _onWindowEvent(event.window);
@@ -429,6 +430,8 @@ int appTerminate() {
 }
 
 void requestClose() {
+    // A replay closes on the same frame, as the window or the script did.
+    recordEvent({TScriptEvent::Close, 0, 0, 0, {}});
     platform().closeRequested = true;
 }
 
@@ -462,6 +465,7 @@ bool openUrl(std::string_view address) {
 }
 
 void endProgram(int code) {
+    finishRecording();
     std::cout.flush();
     flushDebugLog();
     std::fflush(stdout);

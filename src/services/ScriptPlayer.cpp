@@ -7,6 +7,7 @@
 #include "services/Graphics.h"
 #include "services/GraphicsInternal.h"
 #include "services/Input.h"
+#include "services/InputRecorder.h"
 #include "services/KeyCodes.h"
 #include "services/Log.h"
 #include "services/Platform.h"
@@ -21,6 +22,7 @@ struct ScriptState {
     int framesBefore = 0;  // presented before the script's frame 1
     bool held = false;
     std::string baseDir;
+    std::function<void(int)> frameHook;
 };
 ScriptState& state() {
     static ScriptState s;
@@ -83,6 +85,9 @@ void setInputScript(TInputScript script) {
 void clearInputScript() {
     state().script.reset();
 }
+void setFrameInputHook(std::function<void(int)> hook) {
+    state().frameHook = std::move(hook);
+}
 void setFrameLimit(int frames) {
     state().frameLimit = frames;
 }
@@ -108,14 +113,19 @@ bool scriptShotDue(int frame) {
 
 void scriptPoll(int frame) {
     ScriptState& s = state();
-    if (s.held) return;
+    if (s.held) {
+        recordFrame(0);
+        return;
+    }
     frame -= s.framesBefore;
+    recordFrame(frame);
     // Several polls can happen within one frame; its events go in once.
     if (frame == s.lastPolledFrame) return;
     s.lastPolledFrame = frame;
     if (s.script) {
         for (const TScriptEvent& event : s.script->eventsAt(frame)) apply(event);
     }
+    if (s.frameHook) s.frameHook(frame);
     if (s.frameLimit > 0 && frame > s.frameLimit) requestClose();
 }
 

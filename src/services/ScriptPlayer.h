@@ -2,6 +2,7 @@
 // Plays a TInputScript against the running game: input events are fed to the
 // input state when pollSystem runs in their frame; screenshots are written
 // when their frame is presented.
+#include <functional>
 #include <string>
 
 #include "InputScript.h"
@@ -25,6 +26,11 @@ void startScriptFromHere();
 // True when the script writes a screenshot once the given presented frame
 // (counted over the whole run) is shown.
 bool scriptShotDue(int frame);
+
+// Input made by the program itself (the autoplay): called once a frame,
+// right after the script's events of that frame, with the script's frame
+// number. What it feeds to the input state is recorded like a player's.
+void setFrameInputHook(std::function<void(int)> hook);
 
 // Hooks called by the platform layer.
 void scriptPoll(int frame);       // from pollSystem; frame = presented frames + 1

@@ -54,6 +54,8 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             line.fixedStep = true;
         } else if (arg == "--no-intro") {
             line.noIntro = true;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
         } else if (arg == "--window") {
             line.fullScreen = false;
         } else if (arg == "--fullscreen") {
@@ -74,6 +76,9 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
         } else if (arg == "--script") {
             if (!pathValue(v)) return std::nullopt;
             line.scriptPath = v;
+        } else if (arg == "--replay") {
+            if (!value(v)) return std::nullopt;
+            line.replayPath = v;
         } else if (arg == "--debug-log") {
             if (!pathValue(v)) return std::nullopt;
             line.debugLog = v;
@@ -103,6 +108,10 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    if (line.replayPath && line.scriptPath) {
+        error = "--replay plays its own input: it cannot go with --script";
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -118,6 +127,10 @@ const std::vector<TCommandLine::TOptionHelp>& TCommandLine::options() {
         {"--fixed-step", "", "every frame lasts exactly 1/60 s of game time"},
         {"--no-intro", "", "start without the logo intro"},
         {"--script", "FILE", "play timed input from FILE (see docs/scripts.md)"},
+        {"--replay", "FILE",
+         "play a recorded run again, frame for frame (the data folder's\nReplays/ keeps the last five)"},
+        {"--autoplay", "",
+         "the game plays itself through the cup; headless, it exits\nwhen the cup has ended"},
         {"--frames", "N", "close after N frames"},
         {"--level", "FILE", "play the level FILE as a test match, then exit"},
         {"--editor", "[FILE]", "open the level editor (with the level FILE loaded), then exit"},

@@ -21,6 +21,8 @@ struct TCommandLine {
     std::optional<std::string> scriptPath;
     std::optional<std::string> levelFile;   // play this level in test mode, then exit
     std::optional<std::string> editorFile;  // --editor: open the level editor ("" for no file), then exit
+    std::optional<std::string> replayPath;  // a recorded run to play again
+    bool autoplay = false;                  // the game plays itself
     std::optional<std::string> debugLog;    // where the debug log goes ("-": standard output)
     int frames = 0;                         // close request after this many frames; 0 = never
     bool help = false;

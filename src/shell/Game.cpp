@@ -21,6 +21,7 @@
 #include "services/Random.h"
 #include "services/ScriptPlayer.h"
 #include "shell/Control.h"
+#include "shell/RunRecording.h"
 #include "shell/Screens.h"
 #include "tournament/Team.h"
 
@@ -39,6 +40,15 @@ namespace {
 unsigned clockSeed() {
     using namespace std::chrono;
     return unsigned(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void _startRecording() {
+    TReplayHeader header;
+    header.seed = *runSettings.seed;
+    header.intro = runSettings.intro && !runSettings.levelFile;
+    header.fixedStep = svc::clockMode() == svc::ClockMode::FixedStep;
+    header.level = runSettings.levelFile;
+    svc::debugLog("replay : " + startRunRecording(myDocsFolder, header));
 }
 
 std::string envOr(const char* name, const std::string& fallback) {
@@ -88,7 +98,11 @@ int setupGame() {
     if (runSettings.windowWidth && runSettings.windowHeight && !options().wantsFullScreen())
         svc::resizeWindow(*runSettings.windowWidth, *runSettings.windowHeight);
     svc::setWindowIcon("gfx/icon.png");
-    svc::seedRnd(runSettings.seed ? *runSettings.seed : clockSeed());
+    // The seed is kept, so that the replay of this run and a level dealt
+    // by dealLevelFile use the very seed the run had.
+    if (!runSettings.seed) runSettings.seed = clockSeed();
+    svc::seedRnd(*runSettings.seed);
+    _startRecording();
     installGuiHooks();
     installScreenSwitchKeys();
 
@@ -180,5 +194,6 @@ int playEditorTest(const std::string& path) {
 int shutdownGame() {
     profileManager().save();
     options().saveOptions();
+    finishRunRecording();
     return 0;
 }

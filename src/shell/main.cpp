@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "datafiles/FatalError.h"
+#include "screens/Autoplay.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -20,6 +22,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ContentDir.h"
 #include "shell/Game.h"
+#include "shell/RunRecording.h"
 
 #ifndef BRODLIN_CONTENT_DIR
 #define BRODLIN_CONTENT_DIR ""
@@ -81,6 +84,20 @@ int main(int argc, char** argv) {
         svc::openDebugLog(debugLogFromEnvironment);
 
     const std::string launchDir = fs::current_path().string();
+    if (line->replayPath) {
+        auto text = svc::loadBytes(*line->replayPath);
+        if (!text) return usageError("cannot read the replay " + *line->replayPath);
+        auto header = TReplayHeader::parse(*text, error);
+        if (!header) return usageError(*line->replayPath + ": " + error);
+        auto script = svc::TInputScript::parse(*text, error);
+        if (!script) return usageError(*line->replayPath + ": " + error);
+        svc::setInputScript(std::move(*script));
+        svc::setScriptBaseDir(launchDir);
+        line->seed = header->seed;
+        line->noIntro = !header->intro;
+        line->fixedStep = true;  // whatever the run had: the same frames every time
+        if (header->level) line->levelFile = header->level;
+    }
     if (line->scriptPath) {
         auto text = svc::loadBytes(*line->scriptPath);
         if (!text) return usageError("cannot read the script " + *line->scriptPath);
@@ -137,9 +154,19 @@ int main(int argc, char** argv) {
     if (line->fixedStep) svc::setClockMode(svc::ClockMode::FixedStep);
     guiReloadKeys = 1;
 
+    std::unique_ptr<TAutoplay> autoplay;
+    if (line->autoplay) {
+        autoplay = std::make_unique<TAutoplay>(
+            [] {
+                return where == "WIN-ALL" || where == "LOSE-THE-WHOLE-GAME" || where == "FAZA-PUCHAROWA-LOSE";
+            },
+            line->headless);
+        autoplay->install();
+    }
     setupGame();
     startGame();
     shutdownGame();
+    svc::setFrameInputHook(nullptr);
     svc::shutdownPlatform();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -691,4 +692,88 @@ TEST_F(GameRunTest, VersionAndContentFromTheEnvironment) {
     EXPECT_EQ(empty.exitCode, 2);
     EXPECT_NE(empty.output.find("no game content in " + (dir / "empty").string()), std::string::npos)
         << empty.output;
+}
+
+namespace {
+// The one replay file a run left in the data folder `data`.
+fs::path onlyReplay(const fs::path& data) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(data / "Replays")) found.push_back(entry.path());
+    return found.size() == 1 ? found[0] : fs::path();
+}
+
+// Every navigation command of a run, the levels' own included.
+std::vector<std::string> allCommands(const std::string& output) {
+    std::vector<std::string> commands;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("WHERE : ")) commands.push_back(line.substr(8));
+    return commands;
+}
+}  // namespace
+
+TEST_F(GameCupRunTest, ARecordedRunReplayedEndsInTheSameState) {
+    std::vector<std::pair<int, std::string>> cycle = {{0, "key 71"}, {40, "key 71"}, {120, "key 87"}};
+    cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
+    RunResult run = play("two.txt", START_A_CUP + everyLevel(cycle, 2000) + "1990 move 300 200\n", 2000);
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    std::string profile = savedProfile();
+    fs::path replay = onlyReplay(dir / "data");
+    ASSERT_FALSE(replay.empty());
+
+    // From an empty data folder again, as the run started.
+    fs::rename(dir / "data", dir / "first");
+    replay = dir / "first" / "Replays" / replay.filename();
+    RunResult again = runGame("--headless --debug-log - --content " + content.string() + " --data-dir " +
+                              (dir / "data").string() + " --replay " + replay.string());
+    ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
+    EXPECT_GT(allCommands(run.output).size(), 4u);
+    EXPECT_EQ(allCommands(again.output), allCommands(run.output));
+    EXPECT_NE(profile.find("questLevel"), std::string::npos);
+    EXPECT_EQ(savedProfile(), profile) << "the same points, goals and cup";
+}
+
+TEST_F(GameRunTest, AReplayWithABadLineIsRefusedWithItsLineNumber) {
+    std::string replay = write("bad.txt", "# seed 3\n# intro 0\n10 key 13\n11 jump 4\n");
+    RunResult run = runGame(common() + " --replay " + replay);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("script line 4: unknown verb \"jump\""), std::string::npos) << run.output;
+    RunResult noSeed = runGame(common() + " --replay " + write("plain.txt", "10 key 13\n"));
+    EXPECT_EQ(noSeed.exitCode, 2);
+    EXPECT_NE(noSeed.output.find("not a replay"), std::string::npos) << noSeed.output;
+}
+
+namespace {
+// The debug log of a run, frame by frame (the match screen's state, every
+// pair, the commands, the level's score at its end), without the lines
+// naming the run's own folders.
+std::vector<std::string> runLog(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("replay : ") && !line.starts_with("myDocsFolder : ")) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
+    RunResult run = runGame(common() + " --autoplay --level data/levels/level01.lvl --frames 6000");
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    std::vector<std::string> log = runLog(run.output);
+    auto score = std::find_if(log.begin(), log.end(),
+                              [](const std::string& l) { return l.starts_with("LEVEL SCORE"); });
+    ASSERT_NE(score, log.end()) << run.output.substr(0, 2000);
+    EXPECT_NE(*score, "LEVEL SCORE : 0 GOALS : 0:0") << "the autoplay made pairs";
+    fs::path replay = onlyReplay(dir / "data");
+    ASSERT_FALSE(replay.empty());
+    std::ifstream file(replay);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(text.find(" press 1\n"), std::string::npos) << "the autoplay's clicks are recorded";
+
+    fs::rename(dir / "data", dir / "first");
+    RunResult again = runGame("--headless --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
+                              " --data-dir " + (dir / "data").string() + " --replay " +
+                              (dir / "first" / "Replays" / replay.filename()).string());
+    ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
+    EXPECT_EQ(runLog(again.output), log);
 }

@@ -15,7 +15,7 @@ elsewhere, reserve slots come and go, and the ranges of wild shots, wild cards a
 bonus cards widen. Group matches may hold up to 6 levels and knockout matches up to
 9 (the match clock's limits); these hold 4 or 5, so a match lasts a few minutes.
 
-tools/data/level_solver.py plays every level many times and reports how often it clears.
+tools/data/level_solver.py runs the C++ level proof: every level played many times, how often it clears.
 """
 
 import math

@@ -79,6 +79,9 @@ std::string oneDecimalText(float x);
 // up, one down, the same rank, or ace and two either way.
 int continuesSequence(int a, int b);
 
+// Points for clearing the table, on top of the pairs.
+constexpr int TABLE_CLEARED_BONUS = 500;
+
 class TMatchRules {
 public:
     TLevel* level = nullptr;

@@ -1,0 +1,219 @@
+#include "screens/Autoplay.h"
+
+#include <algorithm>
+
+#include "cardgame/CardData.h"
+#include "cardgame/match/Solver.h"
+#include "cardgame/match/TableModel.h"
+#include "gui/Gui.h"
+#include "gui/GuiObject.h"
+#include "player/Profile.h"
+#include "screens/Ekran.h"
+#include "screens/MainGame.h"
+#include "services/Input.h"
+#include "services/KeyCodes.h"
+#include "services/Log.h"
+#include "services/ScriptPlayer.h"
+
+namespace {
+
+// Frames between two answers, so that each shows before the next.
+constexpr int PAUSE = 12;
+// Frames between the two clicks of a pair.
+constexpr int PAIR_GAP = 6;
+// An unknown screen is answered after this long without change.
+constexpr int PATIENCE = 90;
+// The search's budget per move: enough for a table in play, short enough
+// for a frame.
+constexpr int MOVE_BUDGET = 20000;
+
+constexpr float MIDDLE_X = 512, MIDDLE_Y = 384;
+// The country choice: a flag, then the button that confirms it.
+constexpr float FLAG_X = 435, FLAG_Y = 320;
+const char* const PLAYER_NAME = "Autoplay";
+
+void feed(const svc::TScriptEvent& event) {
+    svc::TInputState& in = svc::input();
+    switch (event.kind) {
+        case svc::TScriptEvent::Move:
+            in.mouseMoved(event.x, event.y);
+            break;
+        case svc::TScriptEvent::Press:
+            in.buttonPressed(event.value);
+            break;
+        case svc::TScriptEvent::Release:
+            in.buttonReleased(event.value);
+            break;
+        case svc::TScriptEvent::KeyDown:
+            if (in.keyPressed(event.value) && (event.value == KEY_ENTER || event.value == KEY_BACKSPACE))
+                in.charTyped(event.value);
+            break;
+        case svc::TScriptEvent::KeyUp:
+            in.keyReleased(event.value);
+            break;
+        case svc::TScriptEvent::Type:
+            for (char c : event.text) in.charTyped(static_cast<unsigned char>(c));
+            break;
+        default:
+            break;
+    }
+}
+
+bool resting(const TCard& card) {
+    return (card.state.empty() || card.state == "NORMAL" || card.state == "LIE") &&
+           (card.moveP == 0 || card.moveP == 1);
+}
+
+// The live card a source of the model names.
+TCardPtr cardOf(const TTableModel& model, const TTableState& s, TSource source) {
+    int piece = model.pieceAt(s, source);
+    return piece < 0 ? nullptr : model.piece(piece).card;
+}
+
+}  // namespace
+
+TAutoplay::TAutoplay(std::function<bool()> cupOver, bool leaveWhenOver)
+    : cupOver_(std::move(cupOver)), leaveWhenOver_(leaveWhenOver) {}
+
+void TAutoplay::install() {
+    svc::setFrameInputHook([this](int frame) { this->frame(frame); });
+}
+
+void TAutoplay::_click(int frame, float x, float y) {
+    pending_.push_back({frame, {svc::TScriptEvent::Move, x, y, 0, {}}});
+    pending_.push_back({frame, {svc::TScriptEvent::Press, 0, 0, 1, {}}});
+    pending_.push_back({frame + 1, {svc::TScriptEvent::Release, 0, 0, 1, {}}});
+}
+
+void TAutoplay::_key(int frame, int vk) {
+    pending_.push_back({frame, {svc::TScriptEvent::KeyDown, 0, 0, vk, {}}});
+    pending_.push_back({frame + 1, {svc::TScriptEvent::KeyUp, 0, 0, vk, {}}});
+}
+
+void TAutoplay::_type(int frame, const std::string& text) {
+    pending_.push_back({frame, {svc::TScriptEvent::Type, 0, 0, 0, text}});
+}
+
+void TAutoplay::frame(int frame) {
+    if (cupOver_ && cupOver_()) over_ = true;
+    while (!pending_.empty() && pending_.front().first <= frame) {
+        feed(pending_.front().second);
+        pending_.pop_front();
+    }
+    if (!pending_.empty() || frame < nextDecision_) return;
+    _decide(frame);
+}
+
+bool TAutoplay::_clickButton(TEkran& screen, std::initializer_list<const char*> names, int frame) {
+    if (!screen.Gui) return false;
+    for (const char* name : names) {
+        TGuiObjectPtr item = screen.Gui->getItem(name);
+        if (!item || !item->_v || !item->_a || item->dim.x2 <= item->dim.x1) continue;
+        _click(frame, (item->dim.x1 + item->dim.x2) / 2, (item->dim.y1 + item->dim.y2) / 2);
+        return true;
+    }
+    return false;
+}
+
+void TAutoplay::_decide(int frame) {
+    TEkran* screen = TEkran::running();
+    if (screen != lastScreen_) {
+        lastScreen_ = screen;
+        idleFrames_ = 0;
+    }
+    nextDecision_ = frame + PAUSE;
+    if (!screen) return;
+    const std::string& id = screen->id;
+    if (id == "MAIN-GAME") {
+        auto* game = dynamic_cast<TMainGame*>(screen);
+        if (game && _playMatch(*game, frame)) return;
+    } else if (id == "MAIN-MENU") {
+        if (screen->fade != 0) return;
+        if (over_ && leaveWhenOver_) {
+            _key(frame, KEY_ESCAPE);
+            return;
+        }
+        if (_clickButton(*screen, {"PLAYQUEST"}, frame)) {
+            over_ = false;
+            return;
+        }
+    } else if (id == "ENTER-TEXT") {
+        _type(frame, PLAYER_NAME);
+        _key(frame + PAUSE, KEY_ENTER);
+        nextDecision_ = frame + 4 * PAUSE;
+        return;
+    } else if (id == "WYBOR-KRAJU") {
+        _click(frame, FLAG_X, FLAG_Y);
+        nextDecision_ = frame + PAUSE;
+        if (_clickButton(*screen, {"exit"}, frame + PAUSE)) nextDecision_ = frame + 4 * PAUSE;
+        return;
+    } else if (_clickButton(*screen, {"PLAY", "resume", "new", "stop", "ok", "OK", "end", "next"}, frame)) {
+        nextDecision_ = frame + 2 * PAUSE;
+        return;
+    }
+    // Nothing to answer yet, or a screen without a known button: after a
+    // while, what carries most screens on.
+    idleFrames_ += PAUSE;
+    if (idleFrames_ < PATIENCE) return;
+    idleFrames_ = 0;
+    if (id == "MAIN-GAME") return;  // the match screen is waiting for its cards
+    svc::debugLog("AUTOPLAY : no answer known for the screen " + id + ": Enter and a click");
+    _key(frame, KEY_ENTER);
+    _click(frame + PAUSE, MIDDLE_X, MIDDLE_Y);
+}
+
+bool TAutoplay::_playMatch(TMainGame& game, int frame) {
+    if (!game.level || game.state != "GAME" || game.fade != 0 || !game.nothingIsHappening()) return false;
+    TLevel& level = *game.level;
+    idleFrames_ = 0;
+    // A wild card turned up on the table goes to the collection; a wild shot
+    // or the opponent's goal card drawn from the deck runs its event.
+    for (const TCardPtr& card : level.cards) {
+        if (!card || !card->cd || card->side != 1 || !resting(*card)) continue;
+        bool tableWild = card->spec && !card->helpDeck;
+        bool eventCard =
+            card->helpDeck && (card->cd->id == CARD_WILD_SHOT || card->cd->id == CARD_ENEMY_GOAL);
+        if (tableWild || eventCard) {
+            _click(frame, card->dim.x, card->dim.y);
+            return true;
+        }
+    }
+    if (game.rules.picked) {
+        // A selection left over (a click a tip took): clicking it again lets go.
+        _click(frame, game.rules.picked->dim.x, game.rules.picked->dim.y);
+        return true;
+    }
+    TTableModel model = TTableModel::fromLevel(level, {}, matchProfile().CRestore);
+    model.heldUsable = false;
+    TSolver solver(model, MOVE_BUDGET);
+    std::optional<TMove> move;
+    if (auto line = solver.solve(model.start()); line && !line->empty()) move = line->front();
+    if (!move) move = carefulMove(model, model.start());
+    const TTableState& s = model.start();
+    if (!move) {
+        // Stuck: the deck's click ends the level (or the decision screen asks).
+        TDim deck = level.getDeckDim();
+        _click(frame, deck.x, deck.y);
+        return true;
+    }
+    switch (move->kind) {
+        case TMoveKind::Draw:
+        case TMoveKind::Restore: {
+            TDim deck = level.getDeckDim();
+            _click(frame, deck.x, deck.y);
+            return true;
+        }
+        case TMoveKind::Pair:
+        case TMoveKind::Park: {
+            TCardPtr first = cardOf(model, s, move->a);
+            TCardPtr second =
+                move->kind == TMoveKind::Pair ? cardOf(model, s, move->b) : model.slotCard(move->slot);
+            if (!first || !second) return false;
+            _click(frame, first->dim.x, first->dim.y);
+            _click(frame + PAIR_GAP, second->dim.x, second->dim.y);
+            nextDecision_ = frame + PAIR_GAP + PAUSE;
+            return true;
+        }
+    }
+    return false;
+}
