@@ -178,6 +178,9 @@ void TCard::_leaveTable() {
     } else {
         TWildCardLink& wild = wildCardLink();
         if (containsCard(wild.specCards, this)) {
+            // A held wild card may have been picked up on an earlier table,
+            // long gone: the table it leaves now is the one in play.
+            table = match.table();
             removeCard(wild.specCards, this);
             wild.countSpecCardsRotation();
         }

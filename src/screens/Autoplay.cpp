@@ -1,6 +1,7 @@
 #include "screens/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cardgame/CardData.h"
 #include "cardgame/match/Solver.h"
@@ -10,6 +11,7 @@
 #include "player/Profile.h"
 #include "screens/Ekran.h"
 #include "screens/MainGame.h"
+#include "screens/PenaltyKick.h"
 #include "services/Input.h"
 #include "services/KeyCodes.h"
 #include "services/Log.h"
@@ -28,6 +30,11 @@ constexpr int PATIENCE = 90;
 constexpr int MOVE_BUDGET = 20000;
 
 constexpr float MIDDLE_X = 512, MIDDLE_Y = 384;
+// The penalty kick: the ball is struck when the swinging arrow points this
+// far (degrees) to either side of straight ahead, past the keeper's middle,
+// and the button is held this many frames for the power.
+constexpr float KICK_AIM_MIN = 6, KICK_AIM_MAX = 16;
+constexpr int KICK_HOLD = 45;
 // The country choice: a flag, then the button that confirms it.
 constexpr float FLAG_X = 435, FLAG_Y = 320;
 const char* const PLAYER_NAME = "Autoplay";
@@ -137,6 +144,11 @@ void TAutoplay::_decide(int frame) {
             over_ = false;
             return;
         }
+    } else if (id == "PENALTY-KICK") {
+        if (auto* kick = dynamic_cast<TPenaltyKick*>(screen)) {
+            _kickPenalty(*kick, frame);
+            return;
+        }
     } else if (id == "ENTER-TEXT") {
         _type(frame, PLAYER_NAME);
         _key(frame + PAUSE, KEY_ENTER);
@@ -162,24 +174,52 @@ void TAutoplay::_decide(int frame) {
     _click(frame + PAUSE, MIDDLE_X, MIDDLE_Y);
 }
 
+void TAutoplay::_kickPenalty(const TPenaltyKick& kick, int frame) {
+    idleFrames_ = 0;
+    if (kick.state == "END") {
+        _click(frame, MIDDLE_X, MIDDLE_Y);
+        return;
+    }
+    if (kick.state != "WAIT") return;
+    float aim = std::abs(kick.k);
+    if (aim < KICK_AIM_MIN || aim > KICK_AIM_MAX) {
+        nextDecision_ = frame + 1;  // watch the arrow every frame
+        return;
+    }
+    pending_.push_back({frame, {svc::TScriptEvent::Press, 0, 0, 1, {}}});
+    pending_.push_back({frame + KICK_HOLD, {svc::TScriptEvent::Release, 0, 0, 1, {}}});
+    nextDecision_ = frame + KICK_HOLD + PAUSE;
+}
+
 bool TAutoplay::_playMatch(TMainGame& game, int frame) {
     if (!game.level || game.state != "GAME" || game.fade != 0 || !game.nothingIsHappening()) return false;
     TLevel& level = *game.level;
     idleFrames_ = 0;
     // A wild card turned up on the table goes to the collection; a wild shot
     // or the opponent's goal card drawn from the deck runs its event.
+    // Each such card is clicked once: one that stays after its click (a card
+    // already in the collection) is not the autoplay's to take again.
+    if (&level != clickedLevel_) {
+        clickedLevel_ = &level;
+        clickedCards_.clear();
+    }
     for (const TCardPtr& card : level.cards) {
         if (!card || !card->cd || card->side != 1 || !resting(*card)) continue;
         bool tableWild = card->spec && !card->helpDeck;
         bool eventCard =
             card->helpDeck && (card->cd->id == CARD_WILD_SHOT || card->cd->id == CARD_ENEMY_GOAL);
-        if (tableWild || eventCard) {
+        bool clicked = std::find(clickedCards_.begin(), clickedCards_.end(), card) != clickedCards_.end();
+        if ((tableWild || eventCard) && !clicked) {
+            clickedCards_.push_back(card);
             _click(frame, card->dim.x, card->dim.y);
             return true;
         }
     }
-    if (game.rules.picked) {
-        // A selection left over (a click a tip took): clicking it again lets go.
+    if (game.rules.picked && game.rules.picked != letGoTried_) {
+        // A selection left over (a click a tip took): clicking it again lets
+        // go. A wild card of the collection stays picked that way; then the
+        // next move's first click plays it with that card, which the rules allow.
+        letGoTried_ = game.rules.picked;
         _click(frame, game.rules.picked->dim.x, game.rules.picked->dim.y);
         return true;
     }

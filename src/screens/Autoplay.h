@@ -12,11 +12,15 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "cardgame/Card.h"
 #include "services/InputScript.h"
 
 class TEkran;
+class TLevel;
 class TMainGame;
+class TPenaltyKick;
 
 class TAutoplay {
 public:
@@ -38,9 +42,15 @@ private:
     int nextDecision_ = 0;
     int idleFrames_ = 0;
     TEkran* lastScreen_ = nullptr;
+    // The wild and event cards clicked on the current level's table.
+    const TLevel* clickedLevel_ = nullptr;
+    std::vector<TCardPtr> clickedCards_;
+    TCardPtr letGoTried_;  // the selection last clicked to let it go
 
     void _decide(int frame);
     bool _playMatch(TMainGame& game, int frame);
+    // Aims with the swinging arrow, holds for power, then takes the report away.
+    void _kickPenalty(const TPenaltyKick& kick, int frame);
     bool _clickButton(TEkran& screen, std::initializer_list<const char*> names, int frame);
     void _click(int frame, float x, float y);
     void _key(int frame, int vk);

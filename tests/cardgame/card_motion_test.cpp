@@ -175,6 +175,37 @@ TEST_F(CardTest, WildCardLeavesAtTwoHundredTwentyFiveDegrees) {
     EXPECT_FLOAT_EQ(card->endDim->y, std::trunc(300 + 400 * std::sin(225 * 3.14159265f / 180)));
 }
 
+// The match screen for a held wild card: the table now in play.
+class TTableInPlay : public TMatchLink {
+public:
+    TCardTable* current = nullptr;
+    TCardTable* table() override { return current; }
+};
+
+TEST_F(CardTest, AHeldWildCardFromAnEarlierTableLeavesTheTableInPlay) {
+    // Picked up on an earlier table (in the game that table is gone by now).
+    auto earlier = std::make_unique<TCardTable>();
+    TCardPtr wild = tableCard(9, 300, 300);
+    wild->spec = 1;
+    wild->level = earlier.get();
+    wildCardLink().specCards.push_back(wild);
+    // The table in play, with a face-down card nothing covers any more.
+    auto now = std::make_unique<TCardTable>();
+    TCardPtr freed = tableCard(1, 500, 300);
+    freed->side = 0;
+    freed->level = now.get();
+    now->cards.push_back(freed);
+    TTableInPlay screen;
+    screen.current = now.get();
+    setMatchLink(&screen);
+
+    wild->erase(getEraseDim(0), 0);
+    EXPECT_FALSE(containsCard(wildCardLink().specCards, wild.get()));
+    EXPECT_TRUE(containsCard(screen.erasedCards, wild.get()));
+    EXPECT_EQ(freed->state, "SHOW") << "the table in play is looked over, not the earlier one";
+    setMatchLink(nullptr);
+}
+
 TEST_F(CardTest, DroppedCardsEndParkedBelowTheScreen) {
     // A lying card drops at once; one still flying finishes its flight first.
     TCardPtr lying = tableCard(1, 485, 755);
