@@ -6,6 +6,7 @@
 #include "gui/GuiText.h"
 #include "screens/PopUp.h"
 #include "screens/SystemTick.h"
+#include "screens/TextEntry.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -29,10 +30,6 @@ int now() {
     return svc::milliSecs();
 }
 
-// Control characters (C0, Delete and C1) never stand in a name.
-bool isControl(int code) {
-    return code < ' ' || (code >= 0x7F && code < 0xA0);
-}
 }  // namespace
 
 TEnterText::TEnterText() {
@@ -127,14 +124,15 @@ void TEnterText::_controlKeyboard() {
 }
 
 void TEnterText::_takeChar(int code) {
-    if (code == KEY_ENTER) {
-        goOk();
-    } else if (code == KEY_ESCAPE) {
-        goCancel();
-    } else if (code == KEY_BACKSPACE) {
-        entry = std::string(dropChars(entry, 0, 1));
-    } else if (!isControl(code) && !isForbidden(code) && utf8Length(entry) < std::size_t(MAX_CHARS)) {
-        svc::appendUtf8(entry, char32_t(code));
+    switch (typeIntoEntry(entry, code, MAX_CHARS, [this](int c) { return isForbidden(c); })) {
+        case TEntryKey::Ok:
+            goOk();
+            break;
+        case TEntryKey::Cancel:
+            goCancel();
+            break;
+        case TEntryKey::Edited:
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gui/Mouse.h"
 #include "screens/PopUp.h"
 #include "screens/SystemTick.h"
+#include "screens/TextEntry.h"
 #include "services/Clock.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
@@ -28,10 +29,6 @@ constexpr const char* LEVEL_EXTENSION = ".lvl";
 constexpr const char* FORBIDDEN = "\"{}()[]+= *!@#$%^&\\/?<>,:;'";
 constexpr int ICON_SIZE = 20;
 constexpr int PAGE = TFileDialog::ROWS - 1;
-
-bool isControl(int code) {
-    return code < ' ' || (code >= 0x7F && code < 0xA0);
-}
 
 bool hasLevelExtension(const std::string& name) {
     return name.size() > 4 && upperText(name.substr(name.size() - 4)) == upperText(LEVEL_EXTENSION);
@@ -267,14 +264,15 @@ void TFileDialog::_controlKeyboard() {
 }
 
 void TFileDialog::_takeChar(int code) {
-    if (code == KEY_ENTER) {
-        goOk();
-    } else if (code == KEY_ESCAPE) {
-        goCancel();
-    } else if (code == KEY_BACKSPACE) {
-        entry = std::string(dropChars(entry, 0, 1));
-    } else if (!isControl(code) && !isForbidden(code) && utf8Length(entry) < std::size_t(MAX_CHARS)) {
-        svc::appendUtf8(entry, char32_t(code));
+    switch (typeIntoEntry(entry, code, MAX_CHARS, [this](int c) { return isForbidden(c); })) {
+        case TEntryKey::Ok:
+            goOk();
+            break;
+        case TEntryKey::Cancel:
+            goCancel();
+            break;
+        case TEntryKey::Edited:
+            break;
     }
 }
 
