@@ -106,6 +106,9 @@ float TCard::countXSCaleBYRot(float angle, int log) {
 }
 
 TCardTable* TCard::_table() const {
+    // A wild card of the fan may have been picked up on an earlier table,
+    // long gone: the table it acts on is the one in play.
+    if (spec && containsCard(wildCardLink().specCards, this)) return matchLink().table();
     return level ? level : matchLink().table();
 }
 
@@ -178,9 +181,6 @@ void TCard::_leaveTable() {
     } else {
         TWildCardLink& wild = wildCardLink();
         if (containsCard(wild.specCards, this)) {
-            // A held wild card may have been picked up on an earlier table,
-            // long gone: the table it leaves now is the one in play.
-            table = match.table();
             removeCard(wild.specCards, this);
             wild.countSpecCardsRotation();
         }

@@ -150,6 +150,9 @@ public:
     int _drawErased();
     int _drawPair();
 
+    // The table the card acts on: its own, or the one in play.
+    TCardTable* _table() const;
+
     // The 22 state handlers.
     int _update_STATE_ERASE2();
     int _update_STATE_ERASE3();
@@ -187,7 +190,6 @@ private:
     void _continuousTurn();
     void _leaveTable();
     void _faceImage() const;
-    TCardTable* _table() const;
 };
 
 // Helpers of lists of cards. Removal while a list is walked is allowed: see

@@ -9,7 +9,9 @@
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
 #include "player/Profile.h"
+#include "screens/AutoplayClickPoint.h"
 #include "screens/Ekran.h"
+#include "screens/FindBall.h"
 #include "screens/MainGame.h"
 #include "screens/PenaltyKick.h"
 #include "services/Input.h"
@@ -77,6 +79,14 @@ TCardPtr cardOf(const TTableModel& model, const TTableState& s, TSource source) 
     return piece < 0 ? nullptr : model.piece(piece).card;
 }
 
+// The solver's first move, or the careful player's when the search finds
+// no way through.
+std::optional<TMove> chooseMove(const TTableModel& model) {
+    TSolver solver(model, MOVE_BUDGET);
+    if (auto line = solver.solve(model.start()); line && !line->empty()) return line->front();
+    return carefulMove(model, model.start());
+}
+
 }  // namespace
 
 TAutoplay::TAutoplay(std::function<bool()> cupOver, bool leaveWhenOver)
@@ -134,6 +144,14 @@ void TAutoplay::_decide(int frame) {
     if (id == "MAIN-GAME") {
         auto* game = dynamic_cast<TMainGame*>(screen);
         if (game && _playMatch(*game, frame)) return;
+    } else if (auto* cards = dynamic_cast<TFindBall*>(screen)) {
+        if (_turnFindCard(*cards, frame)) return;
+    } else if (id == "POP-UP") {
+        // A message over a game (the mini-games tell their result so): Enter
+        // is its OK.
+        _key(frame + PAUSE, KEY_ENTER);
+        nextDecision_ = frame + 4 * PAUSE;
+        return;
     } else if (id == "MAIN-MENU") {
         if (screen->fade != 0) return;
         if (over_ && leaveWhenOver_) {
@@ -172,6 +190,22 @@ void TAutoplay::_decide(int frame) {
     svc::debugLog("AUTOPLAY : no answer known for the screen " + id + ": Enter and a click");
     _key(frame, KEY_ENTER);
     _click(frame + PAUSE, MIDDLE_X, MIDDLE_Y);
+}
+
+// The card-turning games: the next card still face down, row by row, while
+// turns are left; the pop-up that ends the game is answered like any other.
+bool TAutoplay::_turnFindCard(TFindBall& game, int frame) {
+    if (!game.cardsTakeClicks() || game.fade != 0) return false;
+    for (const auto& row : game.pole) {
+        for (const auto& card : row) {
+            if (card->side != 0 || !card->atRest() || card->a < 1) continue;
+            idleFrames_ = 0;
+            _click(frame, card->xC, card->yC);
+            nextDecision_ = frame + 2 * PAUSE;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TAutoplay::_kickPenalty(const TPenaltyKick& kick, int frame) {
@@ -225,18 +259,19 @@ bool TAutoplay::_playMatch(TMainGame& game, int frame) {
     }
     TTableModel model = TTableModel::fromLevel(level, {}, matchProfile().CRestore);
     model.heldUsable = false;
-    TSolver solver(model, MOVE_BUDGET);
-    std::optional<TMove> move;
-    if (auto line = solver.solve(model.start()); line && !line->empty()) move = line->front();
-    if (!move) move = carefulMove(model, model.start());
+    if (auto move = chooseMove(model)) return _playMove(model, *move, level, frame);
+    // Stuck on the table alone: a wild card of the collection may still pair.
+    TTableModel withHeld = TTableModel::fromLevel(level, matchProfile().specCards, matchProfile().CRestore);
+    if (auto move = chooseMove(withHeld)) return _playMove(withHeld, *move, level, frame);
+    // Truly stuck: the deck's click ends the level (or the decision screen asks).
+    TDim deck = level.getDeckDim();
+    _click(frame, deck.x, deck.y);
+    return true;
+}
+
+bool TAutoplay::_playMove(const TTableModel& model, const TMove& move, const TLevel& level, int frame) {
     const TTableState& s = model.start();
-    if (!move) {
-        // Stuck: the deck's click ends the level (or the decision screen asks).
-        TDim deck = level.getDeckDim();
-        _click(frame, deck.x, deck.y);
-        return true;
-    }
-    switch (move->kind) {
+    switch (move.kind) {
         case TMoveKind::Draw:
         case TMoveKind::Restore: {
             TDim deck = level.getDeckDim();
@@ -245,12 +280,16 @@ bool TAutoplay::_playMatch(TMainGame& game, int frame) {
         }
         case TMoveKind::Pair:
         case TMoveKind::Park: {
-            TCardPtr first = cardOf(model, s, move->a);
+            TCardPtr first = cardOf(model, s, move.a);
             TCardPtr second =
-                move->kind == TMoveKind::Pair ? cardOf(model, s, move->b) : model.slotCard(move->slot);
+                move.kind == TMoveKind::Pair ? cardOf(model, s, move.b) : model.slotCard(move.slot);
             if (!first || !second) return false;
-            _click(frame, first->dim.x, first->dim.y);
-            _click(frame + PAIR_GAP, second->dim.x, second->dim.y);
+            auto firstAt = autoplayClickPoint(first, move.a.where == TWhere::Held, level);
+            auto secondAt = autoplayClickPoint(
+                second, move.kind == TMoveKind::Pair && move.b.where == TWhere::Held, level);
+            if (!firstAt || !secondAt) return false;
+            _click(frame, firstAt->x, firstAt->y);
+            _click(frame + PAIR_GAP, secondAt->x, secondAt->y);
             nextDecision_ = frame + PAIR_GAP + PAUSE;
             return true;
         }

@@ -18,9 +18,12 @@
 #include "services/InputScript.h"
 
 class TEkran;
+class TFindBall;
 class TLevel;
 class TMainGame;
 class TPenaltyKick;
+class TTableModel;
+struct TMove;
 
 class TAutoplay {
 public:
@@ -49,7 +52,9 @@ private:
 
     void _decide(int frame);
     bool _playMatch(TMainGame& game, int frame);
+    bool _playMove(const TTableModel& model, const TMove& move, const TLevel& level, int frame);
     // Aims with the swinging arrow, holds for power, then takes the report away.
+    bool _turnFindCard(TFindBall& game, int frame);
     void _kickPenalty(const TPenaltyKick& kick, int frame);
     bool _clickButton(TEkran& screen, std::initializer_list<const char*> names, int frame);
     void _click(int frame, float x, float y);

@@ -49,6 +49,8 @@ public:
 
     // Turns the card when a turn is left.
     int clickCard(TFindCard& card);
+    // A click can still turn a card.
+    bool cardsTakeClicks() const { return !_clicksOver(); }
     // A firework of sparks at (x, y); it changes no score.
     int givePoints(int x, int y);
     // The result's pop-up over this screen, then the fade-out.

@@ -324,14 +324,17 @@ void TMainGame::_GAME_update_over() {
     if (m.y < 100 && m.x > 700) showWyniki();
     over = nullptr;
     level->updateCards();
-    over = level->over;
+    // The fan of wild cards is drawn over the table and the deck: what the
+    // pointer is on there belongs to the fan alone.
+    bool onFan = _pointerOnFan();
+    over = onFan ? nullptr : level->over;
     // A press while a tutorial tip shows only sends the tip away.
     if (tutorialHoldsMouse()) {
         lastOver = over;
         return;
     }
     // A press on the deck is the deck's alone, even over a card.
-    if (level->updateDeckOVER() && m.leftPressed)
+    if (!onFan && level->updateDeckOVER() && m.leftPressed)
         giveDeckCard();
     else if (over && m.leftPressed)
         rules.clickCard(over, now());

@@ -91,6 +91,12 @@ public:
     void eraseDeckCards(int n);
     void eraseErasedCards() override;
     void _updateSpecCards();
+    // The pointer is on a card of the wild-card fan, which lies over the
+    // table's corner and the deck.
+    bool _pointerOnFan() const;
+    // The pointer over the table: the card under it, and a press on it or
+    // on the deck.
+    void _GAME_update_over();
 
     // ---- Looks (MainGameDraw.cpp) ----
     int setup() override;
@@ -215,7 +221,6 @@ private:
     void _updateHint();
     void _updateButtons();
     void _updatePaires();
-    void _GAME_update_over();
     void _GAME_update_winOrLose();
     void _GAME_update_checkDeck();
     void _STATE_Event();

@@ -204,6 +204,11 @@ void TMainGame::giveNewRandomSpecCard() {
     removeCard(level->cards, card.get());
 }
 
+bool TMainGame::_pointerOnFan() const {
+    const TCardList& fan = matchProfile().specCards;
+    return std::any_of(fan.begin(), fan.end(), [](const TCardPtr& card) { return card->updateOVER(1) != 0; });
+}
+
 void TMainGame::_updateSpecCards() {
     TProfile& player = matchProfile();
     TCardPtr under;

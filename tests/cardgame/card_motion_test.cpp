@@ -206,6 +206,27 @@ TEST_F(CardTest, AHeldWildCardFromAnEarlierTableLeavesTheTableInPlay) {
     setMatchLink(nullptr);
 }
 
+TEST_F(CardTest, AHeldWildCardFromAnEarlierTableFliesAwayWithoutLookingForThatTable) {
+    // An event throws a wild card of the fan away; the table it was picked
+    // up on is freed by then (the sanitizer build sees any look at it).
+    auto earlier = std::make_unique<TCardTable>();
+    TCardPtr wild = tableCard(9, 300, 300);
+    wild->spec = 1;
+    wild->level = earlier.get();
+    wildCardLink().specCards.push_back(wild);
+    earlier.reset();
+    TCardTable now;
+    TTableInPlay screen;
+    screen.current = &now;
+    setMatchLink(&screen);
+    EXPECT_EQ(wild->_table(), &now);
+
+    wild->destroyMe(std::nullopt, 0);
+    for (int i = 0; i < 200 && containsCard(wildCardLink().specCards, wild.get()); ++i) frames(*wild, 1);
+    EXPECT_FALSE(containsCard(wildCardLink().specCards, wild.get()));
+    setMatchLink(nullptr);
+}
+
 TEST_F(CardTest, DroppedCardsEndParkedBelowTheScreen) {
     // A lying card drops at once; one still flying finishes its flight first.
     TCardPtr lying = tableCard(1, 485, 755);

@@ -469,6 +469,42 @@ TEST_F(MainGameHelpsTest, TheWildCardUnderThePointerLiftsAndAPressChoosesIt) {
     EXPECT_EQ(game.specOver(), nullptr);
 }
 
+// The fan lies over the table's corner and the deck: a press on one of its
+// cards chooses that card only, whatever lies under it (a table card, or
+// the deck with cards in it).
+class FanPressTest : public MainGameHelpsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FanPressTest, APressOnTheFanIsTheFansAlone) {
+    const bool deckUnder = GetParam();
+    auto wild = layoutCard(7, 400, 300);
+    wild->spec = 1;
+    game.clickSpecCard(*wild);
+    ASSERT_GE(runUntil([&] { return wild->state.empty(); }), 0);
+    const int x = static_cast<int>(wild->dim.x), y = 740;
+    TCardPtr under;
+    if (deckUnder) {
+        level->deckX = x;
+        level->deckY = y - 30;
+        setDeck({3, 4});
+    } else {
+        under = layoutCard(12, float(x), float(y - 30));
+    }
+    mouse().x = x;
+    mouse().y = y;
+    mouse().leftPressed = 1;
+    game._GAME_update_over();
+    game._updateSpecCards();
+    mouse().leftPressed = 0;
+
+    EXPECT_EQ(game.rules.specClicked, wild);
+    EXPECT_EQ(game.rules.picked, nullptr);
+    EXPECT_EQ(level->deck.size(), deckUnder ? 2u : 0u) << "the deck gave no card";
+    EXPECT_EQ(game.over, nullptr) << "the card under the fan is not the one pointed at";
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderTheFan, FanPressTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TheDeck" : "ATableCard"; });
+
 TEST_F(MainGameHelpsTest, GiftedWildCardsAreOfMissingRanksUpToThirteen) {
     for (int gift = 1; gift <= 14; ++gift) game.giveNewRandomSpecCard();
     ASSERT_EQ(player().specCards.size(), 13u);
