@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 
-#include "datafiles/ImageChecked.h"
 #include "services/Files.h"
 #include "services/Graphics.h"
+#include "services/Platform.h"
 #include "services/TextCodec.h"
 
 namespace {
+
+// A damaged file can list any number of page pictures; real fonts have a
+// handful.
+constexpr std::size_t MAX_PAGES = 64;
 
 // Little-endian reads that fail, instead of running past the end.
 class TByteReader {
@@ -177,6 +182,7 @@ bool TBMFont::InitFromBytes(std::string_view bytes, std::string_view folder) {
                 std::string name;
                 for (std::size_t i = 0; i < std::size_t(size); ++i) {
                     char c = bytes[start + i];
+                    if (parsed.pageFiles.size() >= MAX_PAGES) break;
                     if (c == '\0') {
                         parsed.pageFiles.push_back(name);
                         name.clear();
@@ -184,7 +190,7 @@ bool TBMFont::InitFromBytes(std::string_view bytes, std::string_view folder) {
                         name += c;
                     }
                 }
-                if (!name.empty()) parsed.pageFiles.push_back(name);
+                if (!name.empty() && parsed.pageFiles.size() < MAX_PAGES) parsed.pageFiles.push_back(name);
                 break;
             }
             case BLOCK_CHARS: {
@@ -281,6 +287,9 @@ bool TBMFont::InitFromBytes(std::string_view bytes, std::string_view folder) {
     KerningValue = std::move(parsed.KerningValue);
     Kerning = parsed.Kerning;
     pageFiles = std::move(parsed.pageFiles);
+    // The common block says how many pages there are; names past them are
+    // not pages of this font.
+    if (Pages > 0 && pageFiles.size() > std::size_t(Pages)) pageFiles.resize(std::size_t(Pages));
     HSpacing = VSpacing = 0;
     Align = -1;
     Shadow = 0;
@@ -291,15 +300,35 @@ bool TBMFont::InitFromBytes(std::string_view bytes, std::string_view folder) {
 }
 
 void TBMFont::_loadPages(std::string_view folder) {
+    std::map<std::string, svc::TImagePtr> read;  // a page named twice is read once
+    std::vector<std::string> missing;
     for (const std::string& file : pageFiles) {
-        svc::TImagePtr page =
-            loadImageChecked(std::string(folder) + file, svc::IMAGE_MASKED | svc::IMAGE_FILTERED);
-        svc::setImageHandle(page, 0, 0);
+        auto known = read.find(file);
+        if (known == read.end()) {
+            std::string path = std::string(folder) + file;
+            svc::TImagePtr image =
+                file.empty() ? nullptr : svc::loadImage(path, svc::IMAGE_MASKED | svc::IMAGE_FILTERED);
+            if (!image) missing.push_back(path);
+            known = read.emplace(file, image).first;
+        }
+        const svc::TImagePtr& page = known->second;
+        if (page) svc::setImageHandle(page, 0, 0);
         BMFImage.push_back(page);
         ImageW.push_back(Pow2Size(svc::imageWidth(page)));
         ImageH.push_back(Pow2Size(svc::imageHeight(page)));
     }
+    _reportMissingPages(missing);
     if (Packed) DecodeChannels();
+}
+
+// One message for a font however many of its pages are missing: a damaged
+// font file can name hundreds.
+void TBMFont::_reportMissingPages(const std::vector<std::string>& missing) {
+    if (missing.empty()) return;
+    std::string text = "Couldn't load image file: " + missing.front();
+    if (missing.size() > 1)
+        text += " (and " + std::to_string(missing.size() - 1) + " more pages of the same font)";
+    svc::messageBox(text + " - program will probably crash!", false);
 }
 
 // A packed font keeps different glyphs in the colour channels of one page;

@@ -85,6 +85,7 @@ public:
 private:
     void _clear();
     void _loadPages(std::string_view folder);
+    void _reportMissingPages(const std::vector<std::string>& missing);
     void DecodeChannels();
     void _drawLine(const std::u32string& line, float x, float y);
     void _drawGlyph(int g, float penX, float penY);

@@ -219,6 +219,37 @@ TEST_F(BMFontTest, CutShortOrForeignFilesLeaveTheFontEmpty) {
     EXPECT_EQ(font.glyphCount(), 0) << "a failed load empties a loaded font";
 }
 
+// A damaged file may name hundreds of page pictures, none of them there:
+// the font keeps the pages its common block declares (at most 64 when it
+// declares none), and the missing pictures make one message, not one each.
+TEST_F(BMFontTest, MissingOrSurplusPagesAreBoundedAndReportedOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t pages;
+    };
+    const std::string names = "a.png" + std::string(1, '\0') + "b.png" + std::string(1, '\0') + "c.png";
+    const Case cases[] = {
+        {"three names, one page declared", TFntWriter(3).common(14, 11).pages(names).chars({65}).bytes(), 1},
+        {"700 empty names, no common block",
+         TFntWriter(3).block(3, std::string(700, '\0')).chars({65}).bytes(), 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBMFont font;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(font.InitFromBytes(c.bytes, "/nonexistent-brodlin-font/"));
+        std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(font.BMFImage.size(), c.pages);
+        std::size_t count = 0;
+        for (auto at = messages.find("Couldn't load image file"); at != std::string::npos;
+             at = messages.find("Couldn't load image file", at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << messages;
+        EXPECT_GE(font.FindChar(U'A'), 0) << "the glyphs are kept";
+    }
+}
+
 TEST_F(BMFontTest, UnknownBlocksAreSkippedAndAnEndBlockStops) {
     TempDir dir;
     dir.image("page.png", 64, 64);
