@@ -11,7 +11,7 @@ seconds=${1:-600}
 shift || true
 build=build-fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_datafiles fuzz_levels fuzz_gui fuzz_bmfont fuzz_scripts fuzz_profile)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_datafiles fuzz_levels fuzz_gui fuzz_bmfont fuzz_txt fuzz_scripts fuzz_profile)
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -27,6 +27,7 @@ seed() {
     fuzz_levels) cp content/data/levels/*.lvl "$corpus"/ ;;
     fuzz_gui) find content/gfx -name '*.gui' -exec cp {} "$corpus"/ \; ;;
     fuzz_bmfont) find content -name '*.fnt' -exec cp {} "$corpus"/ \; ;;
+    fuzz_txt) cp content/txt/*.txt "$corpus"/ ;;
     fuzz_scripts) find docs tests -name '*script*.txt' -exec cp {} "$corpus"/ \; 2>/dev/null || true
                   printf '1 move 10 20\n2 click 5 5\n3 key 27\n4 type abc\n5 wheel -2\n6 screenshot a.png\n7 close\n' \
                     > "$corpus/basic.txt" ;;

@@ -6,7 +6,9 @@
 #include "datafiles/GuiTextRef.h"
 #include "datafiles/Teksty.h"
 #include "datafiles/TxtFile.h"
+#include "fuzz/FuzzReplay.h"
 #include "temp_folder.h"
+#include "txt_exercise.h"
 
 namespace {
 
@@ -97,6 +99,29 @@ TEST(TxtFile, TekstySetupReadsPopupLines) {
     Teksty::setup();
     EXPECT_EQ(popupNameText, "Your name?");
     EXPECT_EQ(popupDeleteText, "Delete this profile?");
+}
+
+// Awkward files hold the table's properties: its lines put back together are
+// the text, and lines beyond it give the marker. Then the fuzz findings.
+TEST(TxtFile, AwkwardFilesAndFuzzFindingsKeepTheTablesProperties) {
+    const std::string awkward[] = {
+        "",
+        "\n",
+        "\n\n\n",
+        "no final feed",
+        "cr\r\nlf\n\rlone\r",
+        std::string("\xEF\xBB\xBF", 3),
+        std::string("\xFF\xFE", 2),
+        std::string("\xFF\xFE"
+                    "a",
+                    3),                        // UTF-16 cut in half
+        std::string("\xFE\xFF\0a\0\n\0b", 8),  // big-endian mark
+        std::string("\0\0\0", 3),
+        std::string("\xE9t\xE9\n\xFF", 5),  // Latin-1
+    };
+    for (const std::string& bytes : awkward)
+        EXPECT_EQ(exerciseTxtFile(bytes), "") << testing::PrintToString(bytes);
+    fuzztest::replayFolder(BRODLIN_FIXTURES_DIR "/fuzz/txt", exerciseTxtFile);
 }
 
 }  // namespace
