@@ -182,13 +182,19 @@ public:
     TCardTable* table() override { return current; }
 };
 
+// A wild card of the fan, picked up on the earlier table.
+TCardPtr heldWildCardFrom(TCardTable& earlier) {
+    TCardPtr wild = cardtest::CardTest::tableCard(9, 300, 300);
+    wild->spec = 1;
+    wild->level = &earlier;
+    wildCardLink().specCards.push_back(wild);
+    return wild;
+}
+
 TEST_F(CardTest, AHeldWildCardFromAnEarlierTableLeavesTheTableInPlay) {
     // Picked up on an earlier table (in the game that table is gone by now).
     auto earlier = std::make_unique<TCardTable>();
-    TCardPtr wild = tableCard(9, 300, 300);
-    wild->spec = 1;
-    wild->level = earlier.get();
-    wildCardLink().specCards.push_back(wild);
+    TCardPtr wild = heldWildCardFrom(*earlier);
     // The table in play, with a face-down card nothing covers any more.
     auto now = std::make_unique<TCardTable>();
     TCardPtr freed = tableCard(1, 500, 300);
@@ -210,10 +216,7 @@ TEST_F(CardTest, AHeldWildCardFromAnEarlierTableFliesAwayWithoutLookingForThatTa
     // An event throws a wild card of the fan away; the table it was picked
     // up on is freed by then (the sanitizer build sees any look at it).
     auto earlier = std::make_unique<TCardTable>();
-    TCardPtr wild = tableCard(9, 300, 300);
-    wild->spec = 1;
-    wild->level = earlier.get();
-    wildCardLink().specCards.push_back(wild);
+    TCardPtr wild = heldWildCardFrom(*earlier);
     earlier.reset();
     TCardTable now;
     TTableInPlay screen;
