@@ -182,9 +182,8 @@ public:
     TCardTable* table() override { return current; }
 };
 
-// A wild card of the fan, picked up on the earlier table.
-TCardPtr heldWildCardFrom(TCardTable& earlier) {
-    TCardPtr wild = cardtest::CardTest::tableCard(9, 300, 300);
+// The card made a wild card of the fan, picked up on the earlier table.
+TCardPtr heldWildCardFrom(TCardTable& earlier, TCardPtr wild) {
     wild->spec = 1;
     wild->level = &earlier;
     wildCardLink().specCards.push_back(wild);
@@ -194,7 +193,7 @@ TCardPtr heldWildCardFrom(TCardTable& earlier) {
 TEST_F(CardTest, AHeldWildCardFromAnEarlierTableLeavesTheTableInPlay) {
     // Picked up on an earlier table (in the game that table is gone by now).
     auto earlier = std::make_unique<TCardTable>();
-    TCardPtr wild = heldWildCardFrom(*earlier);
+    TCardPtr wild = heldWildCardFrom(*earlier, tableCard(9, 300, 300));
     // The table in play, with a face-down card nothing covers any more.
     auto now = std::make_unique<TCardTable>();
     TCardPtr freed = tableCard(1, 500, 300);
@@ -216,7 +215,7 @@ TEST_F(CardTest, AHeldWildCardFromAnEarlierTableFliesAwayWithoutLookingForThatTa
     // An event throws a wild card of the fan away; the table it was picked
     // up on is freed by then (the sanitizer build sees any look at it).
     auto earlier = std::make_unique<TCardTable>();
-    TCardPtr wild = heldWildCardFrom(*earlier);
+    TCardPtr wild = heldWildCardFrom(*earlier, tableCard(9, 300, 300));
     earlier.reset();
     TCardTable now;
     TTableInPlay screen;
