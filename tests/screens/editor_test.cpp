@@ -105,7 +105,8 @@ TEST_F(EditorTest, ALevelLaidOutWithMouseAndKeysIsSavedAndLoadedBackCardForCard)
     });
     EXPECT_EQ(result, "MAIN-MENU");
     EXPECT_LT(editor.frame, 200) << "Escape left at once: the level was saved";
-    const TLevel& made = *editor.model.level;
+    TLevelPtr kept = editor.model.level;  // the next run of the editor starts a new level
+    const TLevel& made = *kept;
     ASSERT_EQ(made.cards.size(), 1u + 1u + 11u + 2u);
     EXPECT_FLOAT_EQ(made.cards[0]->rot, 30) << "two notches of the wheel";
     EXPECT_EQ(made.cards[0]->spec, 1);
