@@ -58,8 +58,9 @@ TStartup timeGameStartup(const std::string& dataDir) {
         close(out[0]);
         close(out[1]);
         std::freopen("/dev/null", "w", stderr);
-        execl(BRODLIN_GAME, BRODLIN_GAME, "--headless", "--fixed-step", "--no-intro", "--seed", "1", "--content",
-              BRODLIN_CONTENT_DIR, "--data-dir", dataDir.c_str(), "--debug-log", "-", static_cast<char*>(nullptr));
+        execl(BRODLIN_GAME, BRODLIN_GAME, "--headless", "--fixed-step", "--no-intro", "--seed", "1",
+              "--content", BRODLIN_CONTENT_DIR, "--data-dir", dataDir.c_str(), "--debug-log", "-",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -128,8 +129,8 @@ int main(int argc, char** argv) {
     double gameMedian = bench::median(game);
     double bareMedian = bench::median(bare);
     std::printf("startup to the end of loading (headless): %.3f s median of %d runs\n", gameMedian, runs);
-    std::printf("resident memory after loading: VmRSS %.1f MiB, VmHWM %.1f MiB (medians)\n", bench::median(rss),
-                bench::median(peak));
+    std::printf("resident memory after loading: VmRSS %.1f MiB, VmHWM %.1f MiB (medians)\n",
+                bench::median(rss), bench::median(peak));
     std::printf("bare SDL window, first frame:             %.3f s median\n", bareMedian);
     std::printf("ratio startup / bare window:              %.2f\n", gameMedian / bareMedian);
     return 0;
