@@ -222,8 +222,8 @@ bool _ensureShared(TSharedTexture& shared) {
     return true;
 }
 
-// Lays the cells out and makes the textures (the image's own, or the one it
-// shares), once per renderer generation.
+// Lays the cells out once per renderer generation and makes the textures
+// (the image's own, or the one it shares) that are not made yet.
 bool _ensurePages(TImage::Impl& impl) {
     if (impl.pagesGeneration != detail::rendererGeneration()) {
         if (!_layoutPages(impl)) return false;
@@ -231,16 +231,14 @@ bool _ensurePages(TImage::Impl& impl) {
             std::erase(impl.shared->members, &impl);
             impl.shared.reset();
         }
-        if (!impl.shared) {
-            for (TPage& page : impl.pages) {
-                if (!_makePage(impl, page)) {
-                    impl.pages.clear();
-                    return false;
-                }
-            }
-        }
     }
     if (impl.shared) return _ensureShared(*impl.shared);
+    for (TPage& page : impl.pages) {
+        if (!page.texture.get() && !_makePage(impl, page)) {
+            impl.pages.clear();
+            return false;
+        }
+    }
     return !impl.pages.empty();
 }
 
@@ -302,8 +300,8 @@ TImagePtr _makeImage(std::vector<TPixmap> cells, int cellW, int cellH, int flags
     impl->linear = (effective & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
     impl->cells = std::move(cells);
     impl->opaque = _allOpaque(impl->cells);
-    // Textures now, while the screen loads, rather than at the first draw.
-    _ensurePages(*impl);
+    // The textures are made at the first draw: the software renderer keeps
+    // them in main memory, and many images wait long for their screen.
     return std::make_shared<TImage>(std::move(impl));
 }
 
@@ -417,6 +415,7 @@ void unlockImage(const TImagePtr& image, int frame) {
     impl.opaque = _allOpaque(impl.cells);
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
+    if (!impl.shared && !page.texture.get()) return;  // made from the cells when drawn
     int index = frame - page.firstCell;
     int pw = _paddedW(impl), ph = _paddedH(impl);
     std::vector<uint32_t> bordered(std::size_t(pw) * ph);
@@ -477,7 +476,9 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         if (!image) continue;
         TImage::Impl& impl = image->impl();
         if (std::find(candidates.begin(), candidates.end(), &impl) != candidates.end()) continue;
-        if (!_ensurePages(impl) || impl.pages.size() != 1) continue;
+        // Laid out only: the members' own textures would be thrown away.
+        if (impl.pagesGeneration != detail::rendererGeneration() && !_layoutPages(impl)) continue;
+        if (impl.pages.size() != 1) continue;
         candidates.push_back(&impl);
     }
     int width = 0, height = 0;
