@@ -218,7 +218,10 @@ bool _ensureShared(TSharedTexture& shared) {
     shared.masked.reset();
     bool linear = std::any_of(shared.members.begin(), shared.members.end(),
                               [](const TImage::Impl* member) { return member->linear; });
-    if (!shared.texture.create(shared.width, shared.height, linear)) return false;
+    if (!shared.texture.create(shared.width, shared.height, linear)) {
+        warningLog("Couldn't make a shared texture");
+        return false;
+    }
     std::vector<uint32_t> pixels = _sharedPixels(shared);
     detail::uploadPixels(shared.texture.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
                          shared.width);
@@ -573,7 +576,7 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         member->pages[0].masked.reset();
         shared->members.push_back(member);
     }
-    if (!_ensureShared(*shared)) warningLog("Couldn't make a shared texture");
+    // Made, with its members decoded, at the first draw of any of them.
     return int(placed.size());
 }
 
