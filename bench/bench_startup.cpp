@@ -5,7 +5,8 @@
 // the medians over the runs, the median run of a bare SDL window's first
 // frame (bench_bare_window) and the ratio of the two.
 //
-//   bench_startup [RUNS]   7 runs unless given
+//   bench_startup [RUNS [GAME]]   7 runs of build/brodlin unless given; another
+//                                 build of the game compares before and after
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +49,7 @@ struct TStartup {
 };
 
 // Runs the game until it has loaded; seconds stays -1 when it never says so.
-TStartup timeGameStartup(const std::string& dataDir) {
+TStartup timeGameStartup(const char* game, const std::string& dataDir) {
     int out[2];
     if (pipe(out) != 0) return {};
     TClock::time_point start = TClock::now();
@@ -58,8 +59,8 @@ TStartup timeGameStartup(const std::string& dataDir) {
         close(out[0]);
         close(out[1]);
         std::freopen("/dev/null", "w", stderr);
-        execl(BRODLIN_GAME, BRODLIN_GAME, "--headless", "--fixed-step", "--no-intro", "--seed", "1",
-              "--content", BRODLIN_CONTENT_DIR, "--data-dir", dataDir.c_str(), "--debug-log", "-",
+        execl(game, game, "--headless", "--fixed-step", "--no-intro", "--seed", "1", "--content",
+              BRODLIN_CONTENT_DIR, "--data-dir", dataDir.c_str(), "--debug-log", "-",
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -101,17 +102,18 @@ double timeBareWindow() {
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::atoi(argv[1]) : 7;
+    const char* gamePath = argc > 2 ? argv[2] : BRODLIN_GAME;
     if (runs < 1) runs = 1;
     std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("brodlin_bench_startup_" + std::to_string(getpid()));
     std::filesystem::create_directories(dataDir);
 
     // One run first, unmeasured, so every measured run finds the files cached.
-    timeGameStartup(dataDir.string());
+    timeGameStartup(gamePath, dataDir.string());
     timeBareWindow();
     std::vector<double> game, rss, peak, bare;
     for (int i = 0; i < runs; i++) {
-        TStartup run = timeGameStartup(dataDir.string());
+        TStartup run = timeGameStartup(gamePath, dataDir.string());
         double bareRun = timeBareWindow();
         if (run.seconds < 0 || bareRun < 0) {
             std::fprintf(stderr, "bench_startup: %s did not finish\n",

@@ -357,8 +357,8 @@ TImagePtr _makePendingImage(std::string_view path, const TImageSize& picture, in
     impl->frameCount = count;
     std::error_code ignored;
     std::string absolute = std::filesystem::absolute(resolvePath(path), ignored).string();
-    impl->pending = TImage::Impl::TPending{absolute.empty() ? std::string(path) : absolute, int(picture.width),
-                                           int(picture.height), first, cols};
+    impl->pending = TImage::Impl::TPending{absolute.empty() ? std::string(path) : absolute,
+                                           int(picture.width), int(picture.height), first, cols};
     return std::make_shared<TImage>(std::move(impl));
 }
 
@@ -380,9 +380,10 @@ void ensureCells(TImage::Impl& impl) {
     } else {
         for (int i = 0; i < impl.frameCount; ++i) {
             int index = pending.first + i;
-            impl.cells.push_back(decoded ? _cutCell(picture, (index % pending.cols) * impl.cellW,
-                                                    (index / pending.cols) * impl.cellH, impl.cellW, impl.cellH)
-                                         : TPixmap(impl.cellW, impl.cellH));
+            impl.cells.push_back(decoded
+                                     ? _cutCell(picture, (index % pending.cols) * impl.cellW,
+                                                (index / pending.cols) * impl.cellH, impl.cellW, impl.cellH)
+                                     : TPixmap(impl.cellW, impl.cellH));
         }
     }
     impl.opaque = _allOpaque(impl.cells);
@@ -418,7 +419,8 @@ TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, 
     if (std::optional<TImageSize> size = _declaredSize(path)) {
         int last = lastCell(size->width, size->height);
         if (last <= first) return nullptr;
-        return _makePendingImage(path, *size, cellW, cellH, first, last - first, int(size->width / cellW), flags);
+        return _makePendingImage(path, *size, cellW, cellH, first, last - first, int(size->width / cellW),
+                                 flags);
     }
     TPixmap picture;
     if (!_loadPicture(path, flags, picture)) return nullptr;

@@ -93,8 +93,8 @@ TFontImpl* activeFont() {
     return font ? &font->impl() : nullptr;
 }
 
-TImageFontPtr _openFace(const unsigned char* data, std::size_t size, std::shared_ptr<const std::string> fileBytes,
-                        int pixelSize, int style) {
+TImageFontPtr _openFace(const unsigned char* data, std::size_t size,
+                        std::shared_ptr<const std::string> fileBytes, int pixelSize, int style) {
     auto impl = std::make_unique<TFontImpl>();
     impl->fileBytes = std::move(fileBytes);
     if (impl->fileBytes) {
