@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Files.h"
@@ -26,7 +28,7 @@ int TImage::height() const {
     return impl_->cellH;
 }
 int TImage::frames() const {
-    return int(impl_->cells.size());
+    return impl_->frameCount;
 }
 int TImage::flags() const {
     return impl_->flags;
@@ -171,7 +173,7 @@ bool _layoutPages(TImage::Impl& impl) {
         return false;
     }
     impl.cellsPerPage = maxCols * maxRows;
-    int total = int(impl.cells.size());
+    int total = impl.frameCount;
     for (int first = 0; first < total; first += impl.cellsPerPage) {
         TPage& page = impl.pages.emplace_back();
         page.firstCell = first;
@@ -191,6 +193,7 @@ bool _layoutPages(TImage::Impl& impl) {
 std::vector<uint32_t> _sharedPixels(TSharedTexture& shared) {
     std::vector<uint32_t> buffer(std::size_t(shared.width) * shared.height, 0);
     for (TImage::Impl* member : shared.members) {
+        ensureCells(*member);
         if (member->pagesGeneration != detail::rendererGeneration()) _layoutPages(*member);
         if (member->pages.size() != 1) continue;
         const TPage& page = member->pages[0];
@@ -215,32 +218,34 @@ bool _ensureShared(TSharedTexture& shared) {
     shared.masked.reset();
     bool linear = std::any_of(shared.members.begin(), shared.members.end(),
                               [](const TImage::Impl* member) { return member->linear; });
-    if (!shared.texture.create(shared.width, shared.height, linear)) return false;
+    if (!shared.texture.create(shared.width, shared.height, linear)) {
+        warningLog("Couldn't make a shared texture");
+        return false;
+    }
     std::vector<uint32_t> pixels = _sharedPixels(shared);
     detail::uploadPixels(shared.texture.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
                          shared.width);
     return true;
 }
 
-// Lays the cells out and makes the textures (the image's own, or the one it
-// shares), once per renderer generation.
+// Lays the cells out once per renderer generation and makes the textures
+// (the image's own, or the one it shares) that are not made yet.
 bool _ensurePages(TImage::Impl& impl) {
+    ensureCells(impl);
     if (impl.pagesGeneration != detail::rendererGeneration()) {
         if (!_layoutPages(impl)) return false;
         if (impl.shared && impl.pages.size() != 1) {  // a smaller texture limit: no longer one page
             std::erase(impl.shared->members, &impl);
             impl.shared.reset();
         }
-        if (!impl.shared) {
-            for (TPage& page : impl.pages) {
-                if (!_makePage(impl, page)) {
-                    impl.pages.clear();
-                    return false;
-                }
-            }
-        }
     }
     if (impl.shared) return _ensureShared(*impl.shared);
+    for (TPage& page : impl.pages) {
+        if (!page.texture.get() && !_makePage(impl, page)) {
+            impl.pages.clear();
+            return false;
+        }
+    }
     return !impl.pages.empty();
 }
 
@@ -301,9 +306,10 @@ TImagePtr _makeImage(std::vector<TPixmap> cells, int cellW, int cellH, int flags
     int effective = _effectiveFlags(flags);
     impl->linear = (effective & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
     impl->cells = std::move(cells);
+    impl->frameCount = int(impl->cells.size());
     impl->opaque = _allOpaque(impl->cells);
-    // Textures now, while the screen loads, rather than at the first draw.
-    _ensurePages(*impl);
+    // The textures are made at the first draw: the software renderer keeps
+    // them in main memory, and many images wait long for their screen.
     return std::make_shared<TImage>(std::move(impl));
 }
 
@@ -325,7 +331,69 @@ TPixmap _cutCell(const TPixmap& picture, int x, int y, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// The size a picture file's header declares, when it is one the game
+// takes; nullopt sends the file through a decode at once (to be refused
+// there, or for formats whose header is not known).
+std::optional<TImageSize> _declaredSize(std::string_view path) {
+    std::optional<std::string> bytes = loadBytes(path);
+    if (!bytes) return std::nullopt;
+    std::optional<TImageSize> size = declaredImageSize(*bytes);
+    if (!size || !acceptableImageSize(*size)) return std::nullopt;
+    return size;
+}
+
+// An image of count cells cut from a picture file, decoded when first needed:
+// loading reads only the header, and pictures of screens not yet shown take
+// no memory.
+TImagePtr _makePendingImage(std::string_view path, const TImageSize& picture, int cellW, int cellH, int first,
+                            int count, int cols, int flags) {
+    auto impl = std::make_unique<TImage::Impl>();
+    impl->cellW = cellW;
+    impl->cellH = cellH;
+    impl->flags = flags;
+    impl->linear = (_effectiveFlags(flags) & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
+    impl->frameCount = count;
+    std::error_code ignored;
+    std::string absolute = std::filesystem::absolute(resolvePath(path), ignored).string();
+    impl->pending = TImage::Impl::TPending{absolute.empty() ? std::string(path) : absolute,
+                                           int(picture.width), int(picture.height), first, cols};
+    return std::make_shared<TImage>(std::move(impl));
+}
+
+}  // namespace
+
+void ensureCells(TImage::Impl& impl) {
+    if (!impl.pending) return;
+    TImage::Impl::TPending pending = std::move(*impl.pending);
+    impl.pending.reset();
+    TPixmap picture;
+    bool decoded = _loadPicture(pending.path, impl.flags, picture);
+    if (decoded && (picture.width != pending.pictureW || picture.height != pending.pictureH)) {
+        warningLog("Couldn't decode " + pending.path + ": its size differs from its header");
+        decoded = false;
+    }
+    impl.cells.clear();
+    if (decoded && impl.frameCount == 1 && picture.width == impl.cellW && picture.height == impl.cellH) {
+        impl.cells.push_back(std::move(picture));
+    } else {
+        for (int i = 0; i < impl.frameCount; ++i) {
+            int index = pending.first + i;
+            impl.cells.push_back(decoded
+                                     ? _cutCell(picture, (index % pending.cols) * impl.cellW,
+                                                (index / pending.cols) * impl.cellH, impl.cellW, impl.cellH)
+                                     : TPixmap(impl.cellW, impl.cellH));
+        }
+    }
+    impl.opaque = _allOpaque(impl.cells);
+}
+
 TImagePtr loadImage(std::string_view path, int flags) {
+    if (std::optional<TImageSize> size = _declaredSize(path)) {
+        int w = int(size->width), h = int(size->height);
+        return _makePendingImage(path, *size, w, h, 0, 1, 1, flags);
+    }
     TPixmap pixels;
     if (!_loadPicture(path, flags, pixels)) return nullptr;
     int w = pixels.width, h = pixels.height;
@@ -341,13 +409,23 @@ TImagePtr loadImage(const TPixmap& pixmap, int flags) {
 
 TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, int count, int flags) {
     if (cellW <= 0 || cellH <= 0 || first < 0) return nullptr;
-    TPixmap picture;
-    if (!_loadPicture(path, flags, picture)) return nullptr;
-    int cols = picture.width / cellW, rows = picture.height / cellH;
     // Strips hold a few dozen cells; a damaged description must not ask for millions.
     constexpr int MOST_CELLS = 4096;
-    long long wanted = count > 0 ? (long long)first + count : (long long)cols * rows;
-    int last = int(std::min({(long long)cols * rows, wanted, (long long)first + MOST_CELLS}));
+    auto lastCell = [&](long long pictureW, long long pictureH) {
+        long long cols = pictureW / cellW, rows = pictureH / cellH;
+        long long wanted = count > 0 ? (long long)first + count : cols * rows;
+        return int(std::min({cols * rows, wanted, (long long)first + MOST_CELLS}));
+    };
+    if (std::optional<TImageSize> size = _declaredSize(path)) {
+        int last = lastCell(size->width, size->height);
+        if (last <= first) return nullptr;
+        return _makePendingImage(path, *size, cellW, cellH, first, last - first, int(size->width / cellW),
+                                 flags);
+    }
+    TPixmap picture;
+    if (!_loadPicture(path, flags, picture)) return nullptr;
+    int cols = picture.width / cellW;
+    int last = lastCell(picture.width, picture.height);
     std::vector<TPixmap> cells;
     for (int i = first; i < last; ++i) {
         cells.push_back(_cutCell(picture, (i % cols) * cellW, (i / cols) * cellH, cellW, cellH));
@@ -408,15 +486,18 @@ void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h
 
 TPixmap* lockImage(const TImagePtr& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return nullptr;
+    ensureCells(image->impl());
     return &image->impl().cells[frame];
 }
 
 void unlockImage(const TImagePtr& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     TImage::Impl& impl = image->impl();
+    ensureCells(impl);
     impl.opaque = _allOpaque(impl.cells);
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
+    if (!impl.shared && !page.texture.get()) return;  // made from the cells when drawn
     int index = frame - page.firstCell;
     int pw = _paddedW(impl), ph = _paddedH(impl);
     std::vector<uint32_t> bordered(std::size_t(pw) * ph);
@@ -477,7 +558,9 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         if (!image) continue;
         TImage::Impl& impl = image->impl();
         if (std::find(candidates.begin(), candidates.end(), &impl) != candidates.end()) continue;
-        if (!_ensurePages(impl) || impl.pages.size() != 1) continue;
+        // Laid out only: the members' own textures would be thrown away.
+        if (impl.pagesGeneration != detail::rendererGeneration() && !_layoutPages(impl)) continue;
+        if (impl.pages.size() != 1) continue;
         candidates.push_back(&impl);
     }
     int width = 0, height = 0;
@@ -495,7 +578,7 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         member->pages[0].masked.reset();
         shared->members.push_back(member);
     }
-    if (!_ensureShared(*shared)) warningLog("Couldn't make a shared texture");
+    // Made, with its members decoded, at the first draw of any of them.
     return int(placed.size());
 }
 

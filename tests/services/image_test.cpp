@@ -128,6 +128,61 @@ TEST_F(ImageTest, AnimImageKeepsCountCellsFromFirst) {
     EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 3, 5, 0)->frames(), 1) << "only the cells the picture has";
 }
 
+// Loading reads a picture's header; its pixels are decoded when first needed,
+// from the same file even after the current folder has changed.
+TEST_F(ImageTest, APictureIsDecodedWhenFirstNeededFromWhereItWasLoaded) {
+    const uint32_t colours[2] = {0xFFFF0000, 0xFF0000FF};
+    svc::TPixmap sheet(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) sheet.at(x, y) = colours[x / 8];
+    }
+    ASSERT_TRUE(svc::savePixmapPng(sheet, tempPath("pair.png")));
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(tempPath("pair.png")).parent_path());
+    svc::TImagePtr whole = svc::loadImage("pair.png", 0);
+    svc::TImagePtr second = svc::loadAnimImage("pair.png", 8, 8, 1, 1, 0);
+    std::filesystem::current_path(previous);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(svc::imageWidth(whole), 16);
+    EXPECT_EQ(second->frames(), 1);
+
+    svc::drawImage(whole, 100, 100);
+    svc::drawImage(second, 300, 100);
+    expectColour(screenPixel(104, 104), 255, 0, 0, 0);
+    expectColour(screenPixel(112, 104), 0, 0, 255, 0);
+    expectColour(screenPixel(304, 104), 0, 0, 255, 0);
+    EXPECT_EQ(svc::lockImage(second)->at(0, 0), colours[1]);
+}
+
+// A file whose header is sound but whose pixels are not loads with the size
+// its header gives; it shows nothing, and says so once, naming the file.
+TEST_F(ImageTest, APictureDamagedAfterItsHeaderIsTransparentAndReportedOnce) {
+    svc::TPixmap picture(32, 16, 0xFFFFFFFF);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) picture.at(x, y) = 0xFF000000u | uint32_t(x * 7919 + y * 104729);
+    }
+    std::string path = tempPath("cut.png");
+    ASSERT_TRUE(svc::savePixmapPng(picture, path));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+    testing::internal::CaptureStderr();
+    svc::TImagePtr image = svc::loadImage(path, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(svc::imageWidth(image), 32);
+    EXPECT_EQ(svc::imageHeight(image), 16);
+    svc::drawImage(image, 100, 100);
+    svc::drawImage(image, 100, 100);
+    const svc::TPixmap& cell = *svc::lockImage(image);
+    std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(alpha(cell.at(5, 5)), 0);
+    expectColour(screenPixel(105, 105), 0, 0, 0, 0);
+    std::size_t at = log.find("cut.png");
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("cut.png", at + 1), std::string::npos) << "reported once: " << log;
+}
+
 // A picture with a side beyond the limit is refused (its header is read
 // before decoding); one at the limit loads. Huge cell counts are cut short.
 TEST_F(ImageTest, OversizedPicturesAreRefused) {
