@@ -381,6 +381,57 @@ void drawImage(const TImagePtr& image, float x, float y, int frame) {
     detail::queueQuad(source, x, y, -hx, -hy, image->width() - hx, image->height() - hy);
 }
 
+void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int frame) {
+    if (!image) return;
+    int w = image->width(), h = image->height();
+    if (inset <= 0 || 2 * inset >= w || 2 * inset >= h) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    // Neighbouring parts get the same local corners, so their edges meet
+    // without a gap or a pixel drawn twice.
+    const float xs[4] = {0, float(inset), float(w - inset), float(w)};
+    const float ys[4] = {0, float(inset), float(h - inset), float(h)};
+    float hx = image->handleX, hy = image->handleY;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            detail::TQuadSource source;
+            if (!_source(image, frame, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row], source))
+                return;
+            detail::queueQuad(source, x, y, xs[col] - hx, ys[row] - hy, xs[col + 1] - hx, ys[row + 1] - hy);
+        }
+    }
+}
+
+int _opaqueInsetOf(const TPixmap& cell) {
+    // Rings of pixels from the middle out: the outermost ring that has only
+    // opaque rings inside it.
+    int rings = (std::min(cell.width, cell.height) + 1) / 2;
+    int inset = rings;
+    for (int d = rings - 1; d >= 0; --d) {
+        bool ringOpaque = true;
+        for (int xx = d; xx < cell.width - d && ringOpaque; ++xx) {
+            ringOpaque = (cell.at(xx, d) >> 24) == 0xFF && (cell.at(xx, cell.height - 1 - d) >> 24) == 0xFF;
+        }
+        for (int yy = d; yy < cell.height - d && ringOpaque; ++yy) {
+            ringOpaque = (cell.at(d, yy) >> 24) == 0xFF && (cell.at(cell.width - 1 - d, yy) >> 24) == 0xFF;
+        }
+        if (!ringOpaque) break;
+        inset = d;
+    }
+    return inset == rings ? -1 : inset;
+}
+
+int opaqueInset(const TImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return -1;
+    TImage::Impl& impl = image->impl();
+    if (impl.opaqueInsets.size() != impl.cells.size()) impl.opaqueInsets.assign(impl.cells.size(), -2);
+    int& inset = impl.opaqueInsets[std::size_t(frame)];
+    if (inset == -2) inset = _opaqueInsetOf(impl.cells[std::size_t(frame)]);
+    return inset;
+}
+
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame) {
     detail::TQuadSource source;
     if (!_source(image, frame, 0, 0, float(image ? image->width() : 0), float(image ? image->height() : 0),
@@ -415,6 +466,7 @@ void unlockImage(const TImagePtr& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     TImage::Impl& impl = image->impl();
     impl.opaque = _allOpaque(impl.cells);
+    impl.opaqueInsets.clear();
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
     int index = frame - page.firstCell;

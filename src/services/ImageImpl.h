@@ -19,6 +19,8 @@ struct TImage::Impl {
     // The CPU copy of every cell: lockImage hands these out, collisions
     // read them, and textures are (re)made from them.
     std::vector<TPixmap> cells;
+    // opaqueInset of each cell, worked out when first asked (empty: none yet).
+    std::vector<int> opaqueInsets;
 
     // Cells are laid out on texture pages in a grid, each with a one-pixel
     // border repeating its edge pixels, so that smooth scaling never picks up
