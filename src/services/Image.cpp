@@ -8,6 +8,7 @@
 
 #include "Files.h"
 #include "ImageHeader.h"
+#include "Graphics.h"
 #include "ImageImpl.h"
 #include "Log.h"
 
@@ -404,6 +405,34 @@ void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int fr
     }
 }
 
+// Bands of rows a cover is cut into: more cut closer round a shape but
+// cost a quad each.
+constexpr int COVER_BANDS = 6;
+// Bands are drawn for a cell of at least this many screen pixels whose
+// bands hold at most this share of it.
+constexpr float COVER_LEAST_SCREEN_AREA = 2500;
+constexpr float COVER_MOST_SHARE = 0.7f;
+
+std::vector<TImage::Impl::TBand> _coverOf(const TPixmap& cell) {
+    std::vector<TImage::Impl::TBand> bands;
+    for (int band = 0; band < COVER_BANDS; ++band) {
+        int y0 = cell.height * band / COVER_BANDS, y1 = cell.height * (band + 1) / COVER_BANDS;
+        if (y1 <= y0) continue;
+        // A row next to the band counts too: smooth sampling reaches it.
+        int left = cell.width, right = -1;
+        for (int y = std::max(0, y0 - 1); y < std::min(cell.height, y1 + 1); ++y) {
+            for (int x = 0; x < cell.width; ++x) {
+                if ((cell.at(x, y) >> 24) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (right < 0) continue;
+        bands.push_back({std::max(0, left - 1), y0, std::min(cell.width, right + 2), y1});
+    }
+    return bands;
+}
+
 int _opaqueInsetOf(const TPixmap& cell) {
     // Rings of pixels from the middle out: the outermost ring that has only
     // opaque rings inside it.
@@ -430,6 +459,46 @@ int opaqueInset(const TImagePtr& image, int frame) {
     int& inset = impl.opaqueInsets[std::size_t(frame)];
     if (inset == -2) inset = _opaqueInsetOf(impl.cells[std::size_t(frame)]);
     return inset;
+}
+
+void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return;
+    int blend = getBlend();
+    if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    TImage::Impl& impl = image->impl();
+    if (impl.coverKnown.size() != impl.cells.size()) {
+        impl.coverKnown.assign(impl.cells.size(), false);
+        impl.covers.assign(impl.cells.size(), {});
+    }
+    std::size_t cell = std::size_t(frame);
+    if (!impl.coverKnown[cell]) {
+        impl.covers[cell] = _coverOf(impl.cells[cell]);
+        impl.coverKnown[cell] = true;
+    }
+    // Each band is a quad of its own, and a software rasteriser pays for
+    // every quad: bands only where they spare enough pixels.
+    const auto& bands = impl.covers[cell];
+    long cellArea = long(image->width()) * image->height(), coverArea = 0;
+    for (const TImage::Impl::TBand& band : bands) coverArea += long(band.x1 - band.x0) * (band.y1 - band.y0);
+    float sx = 1, sy = 1;
+    getScale(sx, sy);
+    float screenArea = float(cellArea) * std::fabs(sx * sy);
+    if (screenArea < COVER_LEAST_SCREEN_AREA || float(coverArea) > COVER_MOST_SHARE * float(cellArea)) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    float hx = image->handleX, hy = image->handleY;
+    for (const TImage::Impl::TBand& band : bands) {
+        detail::TQuadSource source;
+        if (!_source(image, frame, float(band.x0), float(band.y0), float(band.x1 - band.x0),
+                     float(band.y1 - band.y0), source))
+            return;
+        detail::queueQuad(source, x, y, float(band.x0) - hx, float(band.y0) - hy, float(band.x1) - hx,
+                          float(band.y1) - hy);
+    }
 }
 
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame) {
@@ -467,6 +536,7 @@ void unlockImage(const TImagePtr& image, int frame) {
     TImage::Impl& impl = image->impl();
     impl.opaque = _allOpaque(impl.cells);
     impl.opaqueInsets.clear();
+    impl.coverKnown.clear();
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
     int index = frame - page.firstCell;
