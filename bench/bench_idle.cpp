@@ -48,10 +48,9 @@ double cpuSeconds(pid_t pid) {
 
 pid_t startGame(const std::string& dataDir, bool idle) {
     std::filesystem::create_directories(dataDir);
-    std::vector<std::string> args = {BRODLIN_EXE,  "--window",   "--size",     "1024x768",
-                                     "--content",  BRODLIN_CONTENT_DIR,      "--data-dir",
-                                     dataDir,      "--seed",     "7",          "--level",
-                                     "data/levels/level01.lvl"};
+    std::vector<std::string> args = {
+        BRODLIN_EXE,  "--window", "--size", "1024x768", "--content", BRODLIN_CONTENT_DIR,
+        "--data-dir", dataDir,    "--seed", "7",        "--level",   "data/levels/level01.lvl"};
     if (!idle) args.push_back("--no-idle");
     pid_t pid = fork();
     if (pid == 0) {

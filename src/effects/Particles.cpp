@@ -76,7 +76,8 @@ bool TParticle::_leavesNoTrace() const {
     if (blend == svc::BLEND_LIGHT && rgb.r == 0 && rgb.g == 0 && rgb.b == 0) return true;
     const svc::TImagePtr& image = particleImages[std::size_t(n)];
     float w = float(svc::imageWidth(image)), h = float(svc::imageHeight(image));
-    float dx = std::max(image->handleX, w - image->handleX), dy = std::max(image->handleY, h - image->handleY);
+    float dx = std::max(image->handleX, w - image->handleX),
+          dy = std::max(image->handleY, h - image->handleY);
     // However it is turned, no pixel lies further from (x, y) than this.
     float reach = std::hypot(dx, dy) * std::fabs(s) + 1;
     float ox = 0, oy = 0;

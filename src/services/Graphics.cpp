@@ -94,10 +94,10 @@ struct TStillLayer {
 constexpr uint64_t FINGERPRINT_START = 0xcbf29ce484222325ULL;
 struct TIdle {
     bool enabled = true;
-    bool tracing = false;         // this frame is fingerprinted, not drawn
-    bool redrawAsked = false;     // the window needs a fresh frame
+    bool tracing = false;                      // this frame is fingerprinted, not drawn
+    bool redrawAsked = false;                  // the window needs a fresh frame
     uint64_t fingerprint = FINGERPRINT_START;  // of the frame being drawn or traced
-    uint64_t shownFingerprint = 0;  // of the last frame drawn
+    uint64_t shownFingerprint = 0;             // of the last frame drawn
     unsigned shownTextureChanges = 0;
     int sameInARow = 0;  // drawn frames equal to the one before
     int undrawn = 0;     // frames traced so far
@@ -270,7 +270,8 @@ void _fingerprintQuad(SDL_Texture* texture, bool opaque, TSampling sampling, con
     words[0] = uint32_t(pointer);
     words[1] = uint32_t(uint64_t(pointer) >> 32);
     words[2] = uint32_t(_effectiveBlend(opaque)) | uint32_t(sampling) << 8 | uint32_t(g.viewportWhole) << 16;
-    words[3] = uint32_t(colour.r) | uint32_t(colour.g) << 8 | uint32_t(colour.b) << 16 | uint32_t(colour.a) << 24;
+    words[3] =
+        uint32_t(colour.r) | uint32_t(colour.g) << 8 | uint32_t(colour.b) << 16 | uint32_t(colour.a) << 24;
     words[4] = g.viewportWhole ? 0 : uint32_t(v.x) ^ uint32_t(v.y) << 16;
     words[5] = g.viewportWhole ? 0 : uint32_t(v.w) ^ uint32_t(v.h) << 16;
     words[6] = 0x51ad;
@@ -882,7 +883,8 @@ void clearScreen() {
     if (_idleApplies()) {
         const TDrawState& s = gfx().state;
         const SDL_Rect& v = s.viewport;
-        const uint32_t words[] = {0xc1ea, uint32_t(s.clearR) | uint32_t(s.clearG) << 8 | uint32_t(s.clearB) << 16,
+        const uint32_t words[] = {0xc1ea,
+                                  uint32_t(s.clearR) | uint32_t(s.clearG) << 8 | uint32_t(s.clearB) << 16,
                                   gfx().viewportWhole ? 0 : uint32_t(v.x) ^ uint32_t(v.y) << 16,
                                   gfx().viewportWhole ? 0 : uint32_t(v.w) ^ uint32_t(v.h) << 16};
         _fingerprintWords(words, std::size(words));

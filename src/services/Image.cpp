@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Files.h"
-#include "ImageHeader.h"
 #include "Graphics.h"
+#include "ImageHeader.h"
 #include "ImageImpl.h"
 #include "Log.h"
 
@@ -398,7 +398,8 @@ void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int fr
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1) continue;
             detail::TQuadSource source;
-            if (!_source(image, frame, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row], source))
+            if (!_source(image, frame, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row],
+                         source))
                 return;
             detail::queueQuad(source, x, y, xs[col] - hx, ys[row] - hy, xs[col + 1] - hx, ys[row + 1] - hy);
         }

@@ -68,9 +68,12 @@ TEST_F(CardDrawTest, ShadowsWithoutTheirCoveredMiddleLookTheSameAsWholeShadows) 
         float rot, x, scaleX, alpha;
     };
     const TCase cases[] = {
-        {"face up", 1, 0, 300, 1, 1},          {"face down", 0, 0, 300, 1, 1},
-        {"turned", 1, 23, 300.5f, 1, 1},      {"turned back", 0, -7, 299.25f, 1, 1},
-        {"grown", 1, 4, 300, 1.2f, 1},        {"fading", 1, 0, 300, 1, 0.5f},
+        {"face up", 1, 0, 300, 1, 1},
+        {"face down", 0, 0, 300, 1, 1},
+        {"turned", 1, 23, 300.5f, 1, 1},
+        {"turned back", 0, -7, 299.25f, 1, 1},
+        {"grown", 1, 4, 300, 1.2f, 1},
+        {"fading", 1, 0, 300, 1, 0.5f},
         {"half turned over", 0, 0, 300, 0.4f, 1},
     };
     auto picture = [](TCard& card, bool whole) {

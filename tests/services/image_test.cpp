@@ -441,7 +441,8 @@ int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
         for (int shift : {16, 8, 0}) {
-            most = std::max(most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
+            most = std::max(
+                most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
         }
     }
     return most;

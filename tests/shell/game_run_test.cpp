@@ -810,12 +810,13 @@ TEST_F(GameRunTest, IdlingInAWindowChangesNothingTheGameDoesOrShows) {
     const std::vector<int> shots = {150, 320, 345, 520, 700};
     std::string script;
     for (int frame : shots) {
-        script += std::to_string(frame) + " screenshot " + (dir / ("shot" + std::to_string(frame) + ".png")).string() + "\n";
+        script += std::to_string(frame) + " screenshot " +
+                  (dir / ("shot" + std::to_string(frame) + ".png")).string() + "\n";
     }
     script += "330 click 512 384\n500 click 300 300\n";
     std::string scriptPath = write("idle.txt", script);
-    std::string args = "--window --fixed-step --seed 7 --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
-                       " --data-dir " + (dir / "data").string() +
+    std::string args = "--window --fixed-step --seed 7 --debug-log - --content " +
+                       std::string(BRODLIN_CONTENT_DIR) + " --data-dir " + (dir / "data").string() +
                        " --level data/levels/level03.lvl --script " + scriptPath + " --frames 720";
 
     struct TOneRun {
@@ -825,7 +826,8 @@ TEST_F(GameRunTest, IdlingInAWindowChangesNothingTheGameDoesOrShows) {
     auto play = [&](const std::string& extra) {
         fs::remove_all(dir / "data");
         TOneRun one{runGame(args + extra), {}};
-        for (int frame : shots) one.shots.push_back(fileBytes(dir / ("shot" + std::to_string(frame) + ".png")));
+        for (int frame : shots)
+            one.shots.push_back(fileBytes(dir / ("shot" + std::to_string(frame) + ".png")));
         return one;
     };
     TOneRun drawn = play(" --no-idle");
@@ -841,6 +843,7 @@ TEST_F(GameRunTest, IdlingInAWindowChangesNothingTheGameDoesOrShows) {
     EXPECT_EQ(idlingTrace, drawnTrace);
     for (std::size_t i = 0; i < shots.size(); ++i) {
         EXPECT_FALSE(drawn.shots[i].empty()) << "frame " << shots[i];
-        EXPECT_TRUE(idling.shots[i] == drawn.shots[i]) << "the screenshot of frame " << shots[i] << " differs";
+        EXPECT_TRUE(idling.shots[i] == drawn.shots[i])
+            << "the screenshot of frame " << shots[i] << " differs";
     }
 }
