@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Files.h"
+#include "Graphics.h"
 #include "ImageHeader.h"
 #include "ImageImpl.h"
 #include "Log.h"
@@ -459,6 +460,128 @@ void drawImage(const TImagePtr& image, float x, float y, int frame) {
     detail::queueQuad(source, x, y, -hx, -hy, image->width() - hx, image->height() - hy);
 }
 
+void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int frame) {
+    if (!image) return;
+    int w = image->width(), h = image->height();
+    if (inset <= 0 || 2 * inset >= w || 2 * inset >= h) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    // Neighbouring parts get the same local corners, so their edges meet
+    // without a gap or a pixel drawn twice.
+    const float xs[4] = {0, float(inset), float(w - inset), float(w)};
+    const float ys[4] = {0, float(inset), float(h - inset), float(h)};
+    float hx = image->handleX, hy = image->handleY;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            detail::TQuadSource source;
+            if (!_source(image, frame, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row],
+                         source))
+                return;
+            detail::queueQuad(source, x, y, xs[col] - hx, ys[row] - hy, xs[col + 1] - hx, ys[row + 1] - hy);
+        }
+    }
+}
+
+// Bands of rows a cover is cut into: more cut closer round a shape but
+// cost a quad each.
+constexpr int COVER_BANDS = 6;
+// Bands are drawn for a cell of at least this many screen pixels whose
+// bands hold at most this share of it.
+constexpr float COVER_LEAST_SCREEN_AREA = 2500;
+constexpr float COVER_MOST_SHARE = 0.7f;
+
+std::vector<TImage::Impl::TBand> _coverOf(const TPixmap& cell) {
+    std::vector<TImage::Impl::TBand> bands;
+    for (int band = 0; band < COVER_BANDS; ++band) {
+        int y0 = cell.height * band / COVER_BANDS, y1 = cell.height * (band + 1) / COVER_BANDS;
+        if (y1 <= y0) continue;
+        // A row next to the band counts too: smooth sampling reaches it.
+        int left = cell.width, right = -1;
+        for (int y = std::max(0, y0 - 1); y < std::min(cell.height, y1 + 1); ++y) {
+            for (int x = 0; x < cell.width; ++x) {
+                if ((cell.at(x, y) >> 24) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (right < 0) continue;
+        bands.push_back({std::max(0, left - 1), y0, std::min(cell.width, right + 2), y1});
+    }
+    return bands;
+}
+
+int _opaqueInsetOf(const TPixmap& cell) {
+    // Rings of pixels from the middle out: the outermost ring that has only
+    // opaque rings inside it.
+    int rings = (std::min(cell.width, cell.height) + 1) / 2;
+    int inset = rings;
+    for (int d = rings - 1; d >= 0; --d) {
+        bool ringOpaque = true;
+        for (int xx = d; xx < cell.width - d && ringOpaque; ++xx) {
+            ringOpaque = (cell.at(xx, d) >> 24) == 0xFF && (cell.at(xx, cell.height - 1 - d) >> 24) == 0xFF;
+        }
+        for (int yy = d; yy < cell.height - d && ringOpaque; ++yy) {
+            ringOpaque = (cell.at(d, yy) >> 24) == 0xFF && (cell.at(cell.width - 1 - d, yy) >> 24) == 0xFF;
+        }
+        if (!ringOpaque) break;
+        inset = d;
+    }
+    return inset == rings ? -1 : inset;
+}
+
+int opaqueInset(const TImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return -1;
+    TImage::Impl& impl = image->impl();
+    ensureCells(impl);
+    if (impl.opaqueInsets.size() != impl.cells.size()) impl.opaqueInsets.assign(impl.cells.size(), -2);
+    int& inset = impl.opaqueInsets[std::size_t(frame)];
+    if (inset == -2) inset = _opaqueInsetOf(impl.cells[std::size_t(frame)]);
+    return inset;
+}
+
+void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return;
+    int blend = getBlend();
+    if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    TImage::Impl& impl = image->impl();
+    ensureCells(impl);
+    if (impl.coverKnown.size() != impl.cells.size()) {
+        impl.coverKnown.assign(impl.cells.size(), false);
+        impl.covers.assign(impl.cells.size(), {});
+    }
+    std::size_t cell = std::size_t(frame);
+    if (!impl.coverKnown[cell]) {
+        impl.covers[cell] = _coverOf(impl.cells[cell]);
+        impl.coverKnown[cell] = true;
+    }
+    // Each band is a quad of its own, and a software rasteriser pays for
+    // every quad: bands only where they spare enough pixels.
+    const auto& bands = impl.covers[cell];
+    long cellArea = long(image->width()) * image->height(), coverArea = 0;
+    for (const TImage::Impl::TBand& band : bands) coverArea += long(band.x1 - band.x0) * (band.y1 - band.y0);
+    float sx = 1, sy = 1;
+    getScale(sx, sy);
+    float screenArea = float(cellArea) * std::fabs(sx * sy);
+    if (screenArea < COVER_LEAST_SCREEN_AREA || float(coverArea) > COVER_MOST_SHARE * float(cellArea)) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    float hx = image->handleX, hy = image->handleY;
+    for (const TImage::Impl::TBand& band : bands) {
+        detail::TQuadSource source;
+        if (!_source(image, frame, float(band.x0), float(band.y0), float(band.x1 - band.x0),
+                     float(band.y1 - band.y0), source))
+            return;
+        detail::queueQuad(source, x, y, float(band.x0) - hx, float(band.y0) - hy, float(band.x1) - hx,
+                          float(band.y1) - hy);
+    }
+}
+
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame) {
     detail::TQuadSource source;
     if (!_source(image, frame, 0, 0, float(image ? image->width() : 0), float(image ? image->height() : 0),
@@ -495,6 +618,8 @@ void unlockImage(const TImagePtr& image, int frame) {
     TImage::Impl& impl = image->impl();
     ensureCells(impl);
     impl.opaque = _allOpaque(impl.cells);
+    impl.opaqueInsets.clear();
+    impl.coverKnown.clear();
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
     if (!impl.shared && !page.texture.get()) return;  // made from the cells when drawn

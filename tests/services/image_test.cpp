@@ -474,3 +474,92 @@ TEST(PictureSave, AFailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture mostly transparent: a thin diagonal cross and a dot, with soft
+// edges, on a clear 48x40 cell.
+svc::TImagePtr sparseImage() {
+    svc::TPixmap pixmap(48, 40, 0x00FFFFFFu);
+    for (int i = 4; i < 36; ++i) {
+        pixmap.at(i + 4, i) = 0xFFFFE080u;
+        pixmap.at(i + 5, i) = 0x80FFE080u;
+        pixmap.at(43 - i, i) = 0xC080C0FFu;
+    }
+    pixmap.at(24, 2) = 0x40FFFFFFu;
+    svc::TImagePtr image = svc::loadImage(pixmap, svc::IMAGE_FILTERED);
+    svc::midHandleImage(image);
+    return image;
+}
+
+int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift : {16, 8, 0}) {
+            most = std::max(
+                most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
+        }
+    }
+    return most;
+}
+
+}  // namespace
+
+// Only the bands that can show are drawn, and they show what the whole
+// cell shows: at rest, turned, grown, shrunk, and in every blend mode.
+TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
+    svc::TImagePtr image = sparseImage();
+    svc::TImagePtr backdrop = svc::loadImage(svc::TPixmap(100, 100, 0xFF406080u), 0);
+    struct TCase {
+        float rotation, scale, x;
+        int blend;
+    };
+    const TCase cases[] = {{0, 1, 50, svc::BLEND_ALPHA},    {33, 1, 50.5f, svc::BLEND_ALPHA},
+                           {0, 1.7f, 50, svc::BLEND_LIGHT}, {-70, 0.3f, 49.25f, svc::BLEND_LIGHT},
+                           {10, 1, 50, svc::BLEND_SHADE},   {0, 1, 50, svc::BLEND_MASK}};
+    for (const TCase& c : cases) {
+        auto picture = [&](bool covered) {
+            svc::clearScreen();
+            svc::resetDrawState();
+            svc::drawImage(backdrop, 0, 0);
+            svc::setBlend(c.blend);
+            svc::setRotation(c.rotation);
+            svc::setScale(c.scale, c.scale);
+            svc::setColour(255, 200, 100);
+            svc::setAlpha(0.8f);
+            if (covered) {
+                svc::drawImageCovered(image, c.x, 50);
+            } else {
+                svc::drawImage(image, c.x, 50);
+            }
+            svc::resetDrawState();
+            return svc::grabPixmap(0, 0, 100, 100);
+        };
+        EXPECT_LE(largestDifference(picture(true), picture(false)), 1)
+            << "rotation " << c.rotation << ", scale " << c.scale << ", blend " << c.blend;
+    }
+}
+
+TEST_F(ImageTest, OpaqueInsetIsTheMarginOutsideWhichAllIsOpaque) {
+    struct TCase {
+        const char* name;
+        int transparentRing;  // rings from the edge that are see-through; -1 none
+        int holeAt;           // a see-through pixel this far in; -1 none
+        int expected;
+    };
+    const TCase cases[] = {{"all opaque", -1, -1, 0},
+                           {"two clear rings", 1, -1, 2},
+                           {"a hole in the middle", -1, 9, -1},
+                           {"a hole three in", 0, 3, 4}};
+    for (const TCase& c : cases) {
+        svc::TPixmap pixmap(20, 20, 0xFF102030u);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                int ring = std::min({x, y, 19 - x, 19 - y});
+                if (ring <= c.transparentRing) pixmap.at(x, y) = 0x80102030u;
+            }
+        }
+        if (c.holeAt >= 0) pixmap.at(c.holeAt, 10) = 0x00000000u;
+        EXPECT_EQ(svc::opaqueInset(svc::loadImage(pixmap, 0)), c.expected) << c.name;
+    }
+}
