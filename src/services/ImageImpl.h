@@ -31,11 +31,13 @@ struct TImage::Impl {
         int first = 0, cols = 1;  // the cells' place in the picture
     };
     std::optional<TPending> pending;
+
     // opaqueInset of each cell, worked out when first asked (empty: none yet).
     std::vector<int> opaqueInsets;
     // drawImageCovered's bands of each cell, worked out when first asked.
     struct TBand {
         int x0, y0, x1, y1;  // cell pixels, end exclusive
+    };
     std::vector<std::vector<TBand>> covers;
     std::vector<bool> coverKnown;
 
