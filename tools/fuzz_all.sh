@@ -8,6 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+# An input slower than this many seconds counts as a hang. The runs are
+# niced: on a busy machine raise it (FUZZ_TIMEOUT=60), or a starved but
+# ordinary input stops the run as a "timeout".
+timeout=${FUZZ_TIMEOUT:-10}
 shift || true
 build=build-fuzz
 targets=("$@")
@@ -45,7 +49,7 @@ for target in "${targets[@]}"; do
   dict=$(find tests -name "$target.dict" | head -1)
   log=$build/$target.log
   echo "== $target for $seconds s"
-  nice -n 19 "$exe" "$corpus" ${dict:+-dict="$dict"} -max_total_time="$seconds" -timeout=10 \
+  nice -n 19 "$exe" "$corpus" ${dict:+-dict="$dict"} -max_total_time="$seconds" -timeout="$timeout" \
       -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || true
   summary+=("$target: $(grep -E '^#[0-9]+' "$log" | tail -1)")
   summary+=("  $(grep -E 'stat::number_of_executed_units' "$log" | tail -1)")

@@ -93,7 +93,9 @@ void TLevelEditor::removeRezerwa(const TCardPtr& card) {
     saveLevelState("REMOVEREZERWA|");
 }
 
-void TLevelEditor::removeCard(const TCardPtr& card) {
+void TLevelEditor::removeCard(const TCardPtr& cardRef) {
+    // The caller's handle may live in one of the lists the card leaves.
+    TCardPtr card = cardRef;
     if (!card || !containsCard(level->cards, card.get())) return;
     if (TCardPtr head = card->_parent.lock()) {
         ::removeCard(head->subCards, card.get());
