@@ -1,7 +1,8 @@
 // Frame cost of the effects, headless: 2,000 live particles of the
 // ready-made kinds and 20 captions, all updated and drawn every frame over a
 // table background, with the game's own effect images. Prints the median
-// frame time and, last, its ratio to a 60 Hz frame.
+// frame time, the same frame with every particle drawn as a whole quad,
+// and, last, the ratio of the first to a 60 Hz frame.
 //
 //   bench_effects                  the measurement
 //   bench_effects --screenshot P   also writes a PNG of a busy moment (bows,
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     }
     // Reading one pixel back waits for the software OpenGL to finish the
     // frame, as a swap with a real display would.
-    std::vector<double> updates, submitted, finished;
+    std::vector<double> updates, submitted, finished, plain;
     std::size_t liveParticles = 0, liveCaptions = 0;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         bench::nextFrame();
@@ -162,6 +163,14 @@ int main(int argc, char** argv) {
         auto presented = std::chrono::steady_clock::now();
         svc::grabPixmap(0, 0, 1, 1);
         auto done = std::chrono::steady_clock::now();
+        // The same frame again with every particle drawn as a whole quad.
+        TParticle::drawnPlainly = true;
+        auto plainStart = std::chrono::steady_clock::now();
+        drawFrame(background);
+        svc::grabPixmap(0, 0, 1, 1);
+        plain.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - plainStart).count());
+        TParticle::drawnPlainly = false;
         updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
@@ -173,6 +182,8 @@ int main(int argc, char** argv) {
                 double(liveParticles) / MEASURED_FRAMES, double(liveCaptions) / MEASURED_FRAMES);
     std::printf("median update (effects logic only): %.3f ms\n", bench::median(updates));
     std::printf("median submit (update, draw, present): %.3f ms\n", bench::median(submitted));
+    std::printf("median frame with whole particle quads: %.3f ms (ratio %.3f)\n", bench::median(plain),
+                bench::median(plain) / bench::FRAME_60HZ_MS);
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);

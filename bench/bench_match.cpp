@@ -8,7 +8,9 @@
 // the first to a 60 Hz frame.
 //
 //   bench_match                  the measurement
-//   bench_match --screenshot P   also writes a PNG of the measured frame to P
+//   bench_match --screenshot P   also writes a PNG of the measured frame to P,
+//                                and to P-whole-shadows.png the same frame
+//                                with the card shadows drawn whole
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -226,6 +228,12 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && svc::saveScreenshot(screenshot)) {
         std::printf("screenshot: %s\n", screenshot.c_str());
+        // The same frame with every card shadow drawn whole, to compare.
+        TCard::wholeShadows = true;
+        drawFrame(game);
+        std::string whole = screenshot + "-whole-shadows.png";
+        if (svc::saveScreenshot(whole)) std::printf("screenshot with whole shadows: %s\n", whole.c_str());
+        TCard::wholeShadows = false;
     }
     double medianMs = bench::median(finished);
     for (const TSlice& slice : SLICES) {

@@ -74,6 +74,9 @@ public:
     int pairCount = 0;
 
     static TDim offTablePoint();
+    // A card's shadow leaves out its middle where the card covers it; on,
+    // every shadow is drawn whole (to compare the two).
+    static bool wholeShadows;
 
     // Queries.
     std::string getStateString() const { return state; }
@@ -145,6 +148,7 @@ public:
     int draw();
     int _drawSettings();
     int _drawShadow();
+    int _shadowHiddenInset() const;
     int _drawSide();
     int _drawOver();
     int _drawErased();

@@ -9,6 +9,11 @@
 #include "services/Image.h"
 
 namespace {
+// The shadow lies this many pixels down and to the right of its card.
+constexpr float SHADOW_OFFSET = 2;
+// Below this scale (a card turning) the card may not cover the shadow's middle.
+constexpr float SHADOW_MIN_SCALE = 0.9f;
+
 // The one-pixel probe that is tested against a card's pixels.
 const svc::TImagePtr& pointProbe() {
     static const svc::TImagePtr probe = svc::loadImage(svc::TPixmap(1, 1, 0xFFFFFFFF), 0);
@@ -42,6 +47,8 @@ int TCard::updateOVER(int faceUpOnly) {
     return over;
 }
 
+bool TCard::wholeShadows = false;
+
 int TCard::draw() {
     _drawSettings();
     _drawShadow();
@@ -62,10 +69,37 @@ int TCard::_drawSettings() {
 int TCard::_drawShadow() {
     svc::setAlpha(ca * 0.3f);
     svc::setColour(0, 0, 0);
-    svc::drawImage(revers, dim.x + 2, dim.y + 2);
+    svc::drawImageBorder(revers, dim.x + SHADOW_OFFSET, dim.y + SHADOW_OFFSET, _shadowHiddenInset());
     svc::setColour(255, 255, 255);
     svc::setAlpha(ca);
     return 0;
+}
+
+// How far in from the edges the shadow is covered by the card drawn over
+// it, so that its middle need not be drawn; 0 when it may show through (a
+// card fading, turning or with a picture of another shape).
+int TCard::_shadowHiddenInset() const {
+    if (wholeShadows) return 0;
+    float scaleX = 1, scaleY = 1;
+    svc::getScale(scaleX, scaleY);
+    if (ca < 1 || std::fabs(scaleX) < SHADOW_MIN_SCALE || std::fabs(scaleY) < SHADOW_MIN_SCALE) return 0;
+    svc::TImagePtr top = revers;
+    int frame = 0;
+    bool faceShown = isPair() || side != 0 || isPadlock();
+    if (faceShown && cd && cd->img) {
+        top = cd->img;
+        frame = cd->frame;
+    }
+    if (!revers || svc::imageWidth(top) != svc::imageWidth(revers) ||
+        svc::imageHeight(top) != svc::imageHeight(revers) || top->handleX != revers->handleX ||
+        top->handleY != revers->handleY)
+        return 0;
+    int covered = svc::opaqueInset(top, frame);
+    if (covered < 0) return 0;
+    // The offset, turned into the card's own pixels at the smallest scale
+    // allowed, plus one pixel for smooth sampling.
+    int reach = int(std::ceil(SHADOW_OFFSET * std::sqrt(2.0f) / SHADOW_MIN_SCALE)) + 1;
+    return covered + reach;
 }
 
 // The face with its bonus icon; a card without card data shows its back.

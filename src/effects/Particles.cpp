@@ -68,15 +68,41 @@ int TParticle::die() {
     return 0;
 }
 
+// True when drawing the particle would change no pixel: too faint to
+// reach one step of a colour channel, black light, or wholly off screen.
+bool TParticle::_leavesNoTrace() const {
+    bool blends = blend == svc::BLEND_ALPHA || blend == svc::BLEND_LIGHT || blend == svc::BLEND_MASK;
+    if (blends && std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f) == 0) return true;
+    if (blend == svc::BLEND_LIGHT && rgb.r == 0 && rgb.g == 0 && rgb.b == 0) return true;
+    const svc::TImagePtr& image = particleImages[std::size_t(n)];
+    float w = float(svc::imageWidth(image)), h = float(svc::imageHeight(image));
+    float dx = std::max(image->handleX, w - image->handleX),
+          dy = std::max(image->handleY, h - image->handleY);
+    // However it is turned, no pixel lies further from (x, y) than this.
+    float reach = std::hypot(dx, dy) * std::fabs(s) + 1;
+    float ox = 0, oy = 0;
+    svc::getOrigin(ox, oy);
+    float px = x + ox, py = y + oy;
+    return px + reach < 0 || py + reach < 0 || px - reach > svc::virtualWidth() ||
+           py - reach > svc::virtualHeight();
+}
+
+bool TParticle::drawnPlainly = false;
+
 int TParticle::draw() {
     if (svc::milliSecs() < startTime) return 0;
-    if (n < 0 || n >= int(particleImages.size())) return 0;
+    if (n < 0 || n >= int(particleImages.size()) || !particleImages[std::size_t(n)]) return 0;
+    if (!drawnPlainly && _leavesNoTrace()) return 0;
     svc::setBlend(blend);
     svc::setRotation(r);
     svc::setColour(rgb.r, rgb.g, rgb.b);
     svc::setAlpha(a);
     svc::setScale(s, s);
-    svc::drawImage(particleImages[n], x, y);
+    if (drawnPlainly) {
+        svc::drawImage(particleImages[n], x, y);
+    } else {
+        svc::drawImageCovered(particleImages[n], x, y);
+    }
     if (x == 0 && y == 0) {
         svc::debugLog("x1,y1 = " + number(x1) + "," + number(y1) + "  x2,y2 = " + number(x2) + "," +
                       number(y2) + "  mx, my = " + number(mx) + "," + number(my) + "  per = " + number(per));

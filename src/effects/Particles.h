@@ -49,12 +49,17 @@ public:
 
     int update() override;
     int draw() override;
+    bool _leavesNoTrace() const;
     // Removes it from its list and hands over its bonus.
     int die();
 
     bool born() const { return born_; }
 
     static int setup();  // loads the particle images
+    // Particles that would change no pixel are left out and the others fill
+    // only the bands of their picture that can show; on, every particle is
+    // drawn as a whole quad (to compare the two).
+    static bool drawnPlainly;
 
 private:
     bool born_ = false;

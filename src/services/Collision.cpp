@@ -119,6 +119,7 @@ unsigned collideImage(const TImagePtr& image, float x, float y, int frame, unsig
     TLayers& l = layers();
     TPlacement placement;
     if (!_place(*image, x, y, l, placement)) return 0;
+    ensureCells(image->impl());
     const TPixmap& cell = image->impl().cells[frame];
     unsigned hits = 0;
     if (testMask != 0) {

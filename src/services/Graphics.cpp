@@ -86,6 +86,23 @@ struct TStillLayer {
     int copies = 0;  // frames the picture stood in for the layer
 };
 
+// Idling in a window: a frame that draws what the last shown frame drew
+// need not be shown again. Each frame's drawing leaves a fingerprint; after
+// two frames in a row with the same one, the following frames are only
+// traced (fingerprinted, not rasterised) and the present waits for the
+// window system instead, until a frame's fingerprint differs.
+constexpr uint64_t FINGERPRINT_START = 0xcbf29ce484222325ULL;
+struct TIdle {
+    bool enabled = true;
+    bool tracing = false;                      // this frame is fingerprinted, not drawn
+    bool redrawAsked = false;                  // the window needs a fresh frame
+    uint64_t fingerprint = FINGERPRINT_START;  // of the frame being drawn or traced
+    uint64_t shownFingerprint = 0;             // of the last frame drawn
+    unsigned shownTextureChanges = 0;
+    int sameInARow = 0;  // drawn frames equal to the one before
+    int undrawn = 0;     // frames traced so far
+};
+
 struct TGraphics {
     SDL_Window* window = nullptr;
     bool nullOpen = false;  // opened on the null backend: no window, no renderer
@@ -108,6 +125,7 @@ struct TGraphics {
     TQuadBatch batch;
     bool skipUnseen = false;
     TStillLayer still;
+    TIdle idle;
     // Counts changes of texture contents; textures remember the count of
     // their last change, so a still layer knows when its picture is stale.
     unsigned textureChanges = 0;
@@ -123,10 +141,27 @@ TGraphics& gfx() {
     return *graphics;
 }
 
-// Headless frames that no screenshot needs are left out when asked.
+// Headless frames that no screenshot needs are left out when asked, and so
+// are traced frames in a window.
 bool _frameDrawn() {
     const TGraphics& g = gfx();
+    if (g.idle.tracing && !scriptShotDue(g.presented + 1)) return false;
     return !g.skipUnseen || !isHeadless() || scriptShotDue(g.presented + 1);
+}
+
+// Only a window idles: headless frames are either skipped or read back.
+bool _idleApplies() {
+    const TGraphics& g = gfx();
+    return g.idle.enabled && g_renderer && !isHeadless();
+}
+
+// Mixes 32-bit words into the frame's fingerprint (FNV-1a over words).
+void _fingerprintWords(const uint32_t* words, std::size_t count) {
+    uint64_t& h = gfx().idle.fingerprint;
+    for (std::size_t i = 0; i < count; ++i) {
+        h ^= words[i];
+        h *= 0x100000001b3ULL;
+    }
 }
 
 void _logSdlError(std::string_view what) {
@@ -225,13 +260,37 @@ TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling samplin
     return batch;
 }
 
+// What decides the pixels of one quad, in the frame's fingerprint.
+void _fingerprintQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
+                      const SDL_FPoint (&uv)[4], SDL_Color colour) {
+    const TGraphics& g = gfx();
+    const SDL_Rect& v = g.state.viewport;
+    auto pointer = reinterpret_cast<uintptr_t>(texture);
+    uint32_t words[7 + 16];
+    words[0] = uint32_t(pointer);
+    words[1] = uint32_t(uint64_t(pointer) >> 32);
+    words[2] = uint32_t(_effectiveBlend(opaque)) | uint32_t(sampling) << 8 | uint32_t(g.viewportWhole) << 16;
+    words[3] =
+        uint32_t(colour.r) | uint32_t(colour.g) << 8 | uint32_t(colour.b) << 16 | uint32_t(colour.a) << 24;
+    words[4] = g.viewportWhole ? 0 : uint32_t(v.x) ^ uint32_t(v.y) << 16;
+    words[5] = g.viewportWhole ? 0 : uint32_t(v.w) ^ uint32_t(v.h) << 16;
+    words[6] = 0x51ad;
+    for (int i = 0; i < 4; ++i) {
+        std::memcpy(&words[7 + 4 * i], &corners[i], sizeof(SDL_FPoint));
+        std::memcpy(&words[9 + 4 * i], &uv[i], sizeof(SDL_FPoint));
+    }
+    _fingerprintWords(words, std::size(words));
+}
+
 // Appends one quad (corners in order around the rectangle), cut to the
 // viewport when it reaches outside.
 void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
                const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();
-    if (!g_renderer || !texture || !_frameDrawn()) return;
+    if (!g_renderer || !texture) return;
     SDL_Color colour = _vertexColour();
+    if (_idleApplies()) _fingerprintQuad(texture, opaque, sampling, corners, uv, colour);
+    if (!_frameDrawn()) return;
     if (g.viewportWhole || _insideViewport(corners)) {
         TQuadBatch& batch = _batchFor(texture, opaque, sampling);
         int first = int(batch.vertices.size());
@@ -322,6 +381,7 @@ bool _makeTarget() {
     g.targetH = h;
     g.lastFrameKept = false;
     g.still.pictureValid = false;
+    g.idle.redrawAsked = true;
     SDL_SetTextureBlendMode(g.target.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(g_renderer, g.target.get());
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
@@ -475,6 +535,39 @@ void _presentToWindow(int sync) {
     SDL_SetRenderTarget(g_renderer, g.target.get());
 }
 
+// How long a traced frame waits for the window system: what changes with
+// time alone (a clock, a timer's end) shows at most this late.
+constexpr int IDLE_WAIT_MS = 50;
+
+// A window frame once idling applies. A drawn frame is shown; two drawn
+// frames in a row with the same fingerprint start tracing. A traced frame
+// with the fingerprint of the frame on show waits instead of being shown;
+// one that differs ends tracing, so the next frame is drawn (the change
+// shows one frame later than it would have).
+void _presentOrIdle(int sync) {
+    TGraphics& g = gfx();
+    TIdle& idle = g.idle;
+    uint64_t fingerprint = idle.fingerprint;
+    bool same = fingerprint == idle.shownFingerprint && g.textureChanges == idle.shownTextureChanges &&
+                !idle.redrawAsked;
+    idle.fingerprint = FINGERPRINT_START;
+    if (idle.tracing && !scriptShotDue(g.presented + 1)) {
+        ++idle.undrawn;
+        idle.tracing = same;
+        if (!same) debugLog("idle: drawing again from frame " + std::to_string(g.presented + 2));
+        if (same && clockMode() == ClockMode::Real) waitForSystem(IDLE_WAIT_MS);
+        return;
+    }
+    _presentToWindow(sync);
+    idle.sameInARow = same ? idle.sameInARow + 1 : 0;
+    idle.shownFingerprint = fingerprint;
+    idle.shownTextureChanges = g.textureChanges;
+    idle.redrawAsked = false;
+    bool wasTracing = idle.tracing;
+    idle.tracing = idle.sameInARow >= 1;
+    if (idle.tracing && !wasTracing) debugLog("idle: tracing from frame " + std::to_string(g.presented + 2));
+}
+
 SDL_Surface* _surfaceOf(const TPixmap& pixmap) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixmap.pixels.data()), pixmap.width,
                                               pixmap.height, 32, pixmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -560,7 +653,7 @@ bool _texelsOnPixels(const TQuadSource& source, float left, float top, float x0,
 }
 
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1) {
-    if (!g_renderer || !source.texture || !_frameDrawn()) return;
+    if (!g_renderer || !source.texture || !(_frameDrawn() || _idleApplies())) return;
     const TDrawState& s = gfx().state;
     float px = x + s.originX, py = y + s.originY;
     const float localX[4] = {x0 * s.scaleX, x1 * s.scaleX, x1 * s.scaleX, x0 * s.scaleX};
@@ -786,7 +879,17 @@ void getClearColour(int& r, int& g, int& b) {
 }
 
 void clearScreen() {
-    if (!g_renderer || !_frameDrawn()) return;
+    if (!g_renderer) return;
+    if (_idleApplies()) {
+        const TDrawState& s = gfx().state;
+        const SDL_Rect& v = s.viewport;
+        const uint32_t words[] = {0xc1ea,
+                                  uint32_t(s.clearR) | uint32_t(s.clearG) << 8 | uint32_t(s.clearB) << 16,
+                                  gfx().viewportWhole ? 0 : uint32_t(v.x) ^ uint32_t(v.y) << 16,
+                                  gfx().viewportWhole ? 0 : uint32_t(v.w) ^ uint32_t(v.h) << 16};
+        _fingerprintWords(words, std::size(words));
+    }
+    if (!_frameDrawn()) return;
     detail::flushQuads();
     const TDrawState& s = gfx().state;
     if (gfx().still.recording) {
@@ -811,7 +914,11 @@ void presentFrame(int sync) {
     // software OpenGL otherwise keeps queueing frames that nothing waits
     // for, and their data piles up without bound.
     if (g_renderer && !isHeadless()) {
-        _presentToWindow(sync);
+        if (_idleApplies()) {
+            _presentOrIdle(sync);
+        } else {
+            _presentToWindow(sync);
+        }
     } else if (g_renderer) {
         detail::flushQuads();
         SDL_RenderFlush(g_renderer);
@@ -870,6 +977,26 @@ void setStillLayers(bool on) {
 
 int stillPictureCopies() {
     return gfx().still.copies;
+}
+
+void setIdleWhenStill(bool on) {
+    TIdle& idle = gfx().idle;
+    idle.enabled = on;
+    idle.tracing = false;
+    idle.sameInARow = 0;
+    idle.fingerprint = FINGERPRINT_START;
+}
+
+bool idleWhenStill() {
+    return gfx().idle.enabled;
+}
+
+void requestRedraw() {
+    gfx().idle.redrawAsked = true;
+}
+
+int undrawnFrames() {
+    return gfx().idle.undrawn;
 }
 
 // ---- drawing state ----

@@ -64,7 +64,8 @@ int presentedFrames();
 // included, runs as usual. Off by default, so that tests which read the
 // screen back get what they drew; a window is never affected.
 void setSkipUnseenFrames(bool skip);
-// False while the frame being drawn is one that is not rasterised.
+// False while the frame being drawn is one that is not rasterised (skipped
+// or traced).
 bool frameIsDrawn();
 
 // A still layer is what a screen draws first in each frame and what mostly
@@ -80,6 +81,21 @@ void endStillLayer();
 void setStillLayers(bool on);
 // How many times a kept picture has stood in for its layer so far.
 int stillPictureCopies();
+
+// Idling. In a window, once two frames in a row drew exactly the same
+// picture, the following frames are traced instead of drawn: the game runs
+// as usual and its drawing calls leave a fingerprint, but nothing is
+// rasterised or shown, and presentFrame waits for window-system events (up
+// to 50 ms of a real clock) instead. The first traced frame whose drawing
+// differs (or that a window event asks for) ends it: the frame after it is
+// drawn and shown again. A frame a script screenshot is due for is always
+// drawn. Headless runs never idle. On by default.
+void setIdleWhenStill(bool on);
+bool idleWhenStill();
+// The window needs its picture again (uncovered, resized, restored).
+void requestRedraw();
+// Frames traced instead of drawn so far.
+int undrawnFrames();
 
 // Drawing state.
 enum BlendMode { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Files.h"
+#include "Graphics.h"
 #include "ImageHeader.h"
 #include "ImageImpl.h"
 #include "Log.h"
@@ -26,7 +29,7 @@ int TImage::height() const {
     return impl_->cellH;
 }
 int TImage::frames() const {
-    return int(impl_->cells.size());
+    return impl_->frameCount;
 }
 int TImage::flags() const {
     return impl_->flags;
@@ -171,7 +174,7 @@ bool _layoutPages(TImage::Impl& impl) {
         return false;
     }
     impl.cellsPerPage = maxCols * maxRows;
-    int total = int(impl.cells.size());
+    int total = impl.frameCount;
     for (int first = 0; first < total; first += impl.cellsPerPage) {
         TPage& page = impl.pages.emplace_back();
         page.firstCell = first;
@@ -191,6 +194,7 @@ bool _layoutPages(TImage::Impl& impl) {
 std::vector<uint32_t> _sharedPixels(TSharedTexture& shared) {
     std::vector<uint32_t> buffer(std::size_t(shared.width) * shared.height, 0);
     for (TImage::Impl* member : shared.members) {
+        ensureCells(*member);
         if (member->pagesGeneration != detail::rendererGeneration()) _layoutPages(*member);
         if (member->pages.size() != 1) continue;
         const TPage& page = member->pages[0];
@@ -215,32 +219,34 @@ bool _ensureShared(TSharedTexture& shared) {
     shared.masked.reset();
     bool linear = std::any_of(shared.members.begin(), shared.members.end(),
                               [](const TImage::Impl* member) { return member->linear; });
-    if (!shared.texture.create(shared.width, shared.height, linear)) return false;
+    if (!shared.texture.create(shared.width, shared.height, linear)) {
+        warningLog("Couldn't make a shared texture");
+        return false;
+    }
     std::vector<uint32_t> pixels = _sharedPixels(shared);
     detail::uploadPixels(shared.texture.get(), SDL_Rect{0, 0, shared.width, shared.height}, pixels.data(),
                          shared.width);
     return true;
 }
 
-// Lays the cells out and makes the textures (the image's own, or the one it
-// shares), once per renderer generation.
+// Lays the cells out once per renderer generation and makes the textures
+// (the image's own, or the one it shares) that are not made yet.
 bool _ensurePages(TImage::Impl& impl) {
+    ensureCells(impl);
     if (impl.pagesGeneration != detail::rendererGeneration()) {
         if (!_layoutPages(impl)) return false;
         if (impl.shared && impl.pages.size() != 1) {  // a smaller texture limit: no longer one page
             std::erase(impl.shared->members, &impl);
             impl.shared.reset();
         }
-        if (!impl.shared) {
-            for (TPage& page : impl.pages) {
-                if (!_makePage(impl, page)) {
-                    impl.pages.clear();
-                    return false;
-                }
-            }
-        }
     }
     if (impl.shared) return _ensureShared(*impl.shared);
+    for (TPage& page : impl.pages) {
+        if (!page.texture.get() && !_makePage(impl, page)) {
+            impl.pages.clear();
+            return false;
+        }
+    }
     return !impl.pages.empty();
 }
 
@@ -301,9 +307,10 @@ TImagePtr _makeImage(std::vector<TPixmap> cells, int cellW, int cellH, int flags
     int effective = _effectiveFlags(flags);
     impl->linear = (effective & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
     impl->cells = std::move(cells);
+    impl->frameCount = int(impl->cells.size());
     impl->opaque = _allOpaque(impl->cells);
-    // Textures now, while the screen loads, rather than at the first draw.
-    _ensurePages(*impl);
+    // The textures are made at the first draw: the software renderer keeps
+    // them in main memory, and many images wait long for their screen.
     return std::make_shared<TImage>(std::move(impl));
 }
 
@@ -325,7 +332,69 @@ TPixmap _cutCell(const TPixmap& picture, int x, int y, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// The size a picture file's header declares, when it is one the game
+// takes; nullopt sends the file through a decode at once (to be refused
+// there, or for formats whose header is not known).
+std::optional<TImageSize> _declaredSize(std::string_view path) {
+    std::optional<std::string> bytes = loadBytes(path);
+    if (!bytes) return std::nullopt;
+    std::optional<TImageSize> size = declaredImageSize(*bytes);
+    if (!size || !acceptableImageSize(*size)) return std::nullopt;
+    return size;
+}
+
+// An image of count cells cut from a picture file, decoded when first needed:
+// loading reads only the header, and pictures of screens not yet shown take
+// no memory.
+TImagePtr _makePendingImage(std::string_view path, const TImageSize& picture, int cellW, int cellH, int first,
+                            int count, int cols, int flags) {
+    auto impl = std::make_unique<TImage::Impl>();
+    impl->cellW = cellW;
+    impl->cellH = cellH;
+    impl->flags = flags;
+    impl->linear = (_effectiveFlags(flags) & (IMAGE_FILTERED | IMAGE_MIPMAPPED)) != 0;
+    impl->frameCount = count;
+    std::error_code ignored;
+    std::string absolute = std::filesystem::absolute(resolvePath(path), ignored).string();
+    impl->pending = TImage::Impl::TPending{absolute.empty() ? std::string(path) : absolute,
+                                           int(picture.width), int(picture.height), first, cols};
+    return std::make_shared<TImage>(std::move(impl));
+}
+
+}  // namespace
+
+void ensureCells(TImage::Impl& impl) {
+    if (!impl.pending) return;
+    TImage::Impl::TPending pending = std::move(*impl.pending);
+    impl.pending.reset();
+    TPixmap picture;
+    bool decoded = _loadPicture(pending.path, impl.flags, picture);
+    if (decoded && (picture.width != pending.pictureW || picture.height != pending.pictureH)) {
+        warningLog("Couldn't decode " + pending.path + ": its size differs from its header");
+        decoded = false;
+    }
+    impl.cells.clear();
+    if (decoded && impl.frameCount == 1 && picture.width == impl.cellW && picture.height == impl.cellH) {
+        impl.cells.push_back(std::move(picture));
+    } else {
+        for (int i = 0; i < impl.frameCount; ++i) {
+            int index = pending.first + i;
+            impl.cells.push_back(decoded
+                                     ? _cutCell(picture, (index % pending.cols) * impl.cellW,
+                                                (index / pending.cols) * impl.cellH, impl.cellW, impl.cellH)
+                                     : TPixmap(impl.cellW, impl.cellH));
+        }
+    }
+    impl.opaque = _allOpaque(impl.cells);
+}
+
 TImagePtr loadImage(std::string_view path, int flags) {
+    if (std::optional<TImageSize> size = _declaredSize(path)) {
+        int w = int(size->width), h = int(size->height);
+        return _makePendingImage(path, *size, w, h, 0, 1, 1, flags);
+    }
     TPixmap pixels;
     if (!_loadPicture(path, flags, pixels)) return nullptr;
     int w = pixels.width, h = pixels.height;
@@ -341,13 +410,23 @@ TImagePtr loadImage(const TPixmap& pixmap, int flags) {
 
 TImagePtr loadAnimImage(std::string_view path, int cellW, int cellH, int first, int count, int flags) {
     if (cellW <= 0 || cellH <= 0 || first < 0) return nullptr;
-    TPixmap picture;
-    if (!_loadPicture(path, flags, picture)) return nullptr;
-    int cols = picture.width / cellW, rows = picture.height / cellH;
     // Strips hold a few dozen cells; a damaged description must not ask for millions.
     constexpr int MOST_CELLS = 4096;
-    long long wanted = count > 0 ? (long long)first + count : (long long)cols * rows;
-    int last = int(std::min({(long long)cols * rows, wanted, (long long)first + MOST_CELLS}));
+    auto lastCell = [&](long long pictureW, long long pictureH) {
+        long long cols = pictureW / cellW, rows = pictureH / cellH;
+        long long wanted = count > 0 ? (long long)first + count : cols * rows;
+        return int(std::min({cols * rows, wanted, (long long)first + MOST_CELLS}));
+    };
+    if (std::optional<TImageSize> size = _declaredSize(path)) {
+        int last = lastCell(size->width, size->height);
+        if (last <= first) return nullptr;
+        return _makePendingImage(path, *size, cellW, cellH, first, last - first, int(size->width / cellW),
+                                 flags);
+    }
+    TPixmap picture;
+    if (!_loadPicture(path, flags, picture)) return nullptr;
+    int cols = picture.width / cellW;
+    int last = lastCell(picture.width, picture.height);
     std::vector<TPixmap> cells;
     for (int i = first; i < last; ++i) {
         cells.push_back(_cutCell(picture, (i % cols) * cellW, (i / cols) * cellH, cellW, cellH));
@@ -381,6 +460,128 @@ void drawImage(const TImagePtr& image, float x, float y, int frame) {
     detail::queueQuad(source, x, y, -hx, -hy, image->width() - hx, image->height() - hy);
 }
 
+void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int frame) {
+    if (!image) return;
+    int w = image->width(), h = image->height();
+    if (inset <= 0 || 2 * inset >= w || 2 * inset >= h) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    // Neighbouring parts get the same local corners, so their edges meet
+    // without a gap or a pixel drawn twice.
+    const float xs[4] = {0, float(inset), float(w - inset), float(w)};
+    const float ys[4] = {0, float(inset), float(h - inset), float(h)};
+    float hx = image->handleX, hy = image->handleY;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            detail::TQuadSource source;
+            if (!_source(image, frame, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row],
+                         source))
+                return;
+            detail::queueQuad(source, x, y, xs[col] - hx, ys[row] - hy, xs[col + 1] - hx, ys[row + 1] - hy);
+        }
+    }
+}
+
+// Bands of rows a cover is cut into: more cut closer round a shape but
+// cost a quad each.
+constexpr int COVER_BANDS = 6;
+// Bands are drawn for a cell of at least this many screen pixels whose
+// bands hold at most this share of it.
+constexpr float COVER_LEAST_SCREEN_AREA = 2500;
+constexpr float COVER_MOST_SHARE = 0.7f;
+
+std::vector<TImage::Impl::TBand> _coverOf(const TPixmap& cell) {
+    std::vector<TImage::Impl::TBand> bands;
+    for (int band = 0; band < COVER_BANDS; ++band) {
+        int y0 = cell.height * band / COVER_BANDS, y1 = cell.height * (band + 1) / COVER_BANDS;
+        if (y1 <= y0) continue;
+        // A row next to the band counts too: smooth sampling reaches it.
+        int left = cell.width, right = -1;
+        for (int y = std::max(0, y0 - 1); y < std::min(cell.height, y1 + 1); ++y) {
+            for (int x = 0; x < cell.width; ++x) {
+                if ((cell.at(x, y) >> 24) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (right < 0) continue;
+        bands.push_back({std::max(0, left - 1), y0, std::min(cell.width, right + 2), y1});
+    }
+    return bands;
+}
+
+int _opaqueInsetOf(const TPixmap& cell) {
+    // Rings of pixels from the middle out: the outermost ring that has only
+    // opaque rings inside it.
+    int rings = (std::min(cell.width, cell.height) + 1) / 2;
+    int inset = rings;
+    for (int d = rings - 1; d >= 0; --d) {
+        bool ringOpaque = true;
+        for (int xx = d; xx < cell.width - d && ringOpaque; ++xx) {
+            ringOpaque = (cell.at(xx, d) >> 24) == 0xFF && (cell.at(xx, cell.height - 1 - d) >> 24) == 0xFF;
+        }
+        for (int yy = d; yy < cell.height - d && ringOpaque; ++yy) {
+            ringOpaque = (cell.at(d, yy) >> 24) == 0xFF && (cell.at(cell.width - 1 - d, yy) >> 24) == 0xFF;
+        }
+        if (!ringOpaque) break;
+        inset = d;
+    }
+    return inset == rings ? -1 : inset;
+}
+
+int opaqueInset(const TImagePtr& image, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return -1;
+    TImage::Impl& impl = image->impl();
+    ensureCells(impl);
+    if (impl.opaqueInsets.size() != impl.cells.size()) impl.opaqueInsets.assign(impl.cells.size(), -2);
+    int& inset = impl.opaqueInsets[std::size_t(frame)];
+    if (inset == -2) inset = _opaqueInsetOf(impl.cells[std::size_t(frame)]);
+    return inset;
+}
+
+void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
+    if (!image || frame < 0 || frame >= image->frames()) return;
+    int blend = getBlend();
+    if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    TImage::Impl& impl = image->impl();
+    ensureCells(impl);
+    if (impl.coverKnown.size() != impl.cells.size()) {
+        impl.coverKnown.assign(impl.cells.size(), false);
+        impl.covers.assign(impl.cells.size(), {});
+    }
+    std::size_t cell = std::size_t(frame);
+    if (!impl.coverKnown[cell]) {
+        impl.covers[cell] = _coverOf(impl.cells[cell]);
+        impl.coverKnown[cell] = true;
+    }
+    // Each band is a quad of its own, and a software rasteriser pays for
+    // every quad: bands only where they spare enough pixels.
+    const auto& bands = impl.covers[cell];
+    long cellArea = long(image->width()) * image->height(), coverArea = 0;
+    for (const TImage::Impl::TBand& band : bands) coverArea += long(band.x1 - band.x0) * (band.y1 - band.y0);
+    float sx = 1, sy = 1;
+    getScale(sx, sy);
+    float screenArea = float(cellArea) * std::fabs(sx * sy);
+    if (screenArea < COVER_LEAST_SCREEN_AREA || float(coverArea) > COVER_MOST_SHARE * float(cellArea)) {
+        drawImage(image, x, y, frame);
+        return;
+    }
+    float hx = image->handleX, hy = image->handleY;
+    for (const TImage::Impl::TBand& band : bands) {
+        detail::TQuadSource source;
+        if (!_source(image, frame, float(band.x0), float(band.y0), float(band.x1 - band.x0),
+                     float(band.y1 - band.y0), source))
+            return;
+        detail::queueQuad(source, x, y, float(band.x0) - hx, float(band.y0) - hy, float(band.x1) - hx,
+                          float(band.y1) - hy);
+    }
+}
+
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame) {
     detail::TQuadSource source;
     if (!_source(image, frame, 0, 0, float(image ? image->width() : 0), float(image ? image->height() : 0),
@@ -408,15 +609,20 @@ void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h
 
 TPixmap* lockImage(const TImagePtr& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return nullptr;
+    ensureCells(image->impl());
     return &image->impl().cells[frame];
 }
 
 void unlockImage(const TImagePtr& image, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     TImage::Impl& impl = image->impl();
+    ensureCells(impl);
     impl.opaque = _allOpaque(impl.cells);
+    impl.opaqueInsets.clear();
+    impl.coverKnown.clear();
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
+    if (!impl.shared && !page.texture.get()) return;  // made from the cells when drawn
     int index = frame - page.firstCell;
     int pw = _paddedW(impl), ph = _paddedH(impl);
     std::vector<uint32_t> bordered(std::size_t(pw) * ph);
@@ -477,7 +683,9 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         if (!image) continue;
         TImage::Impl& impl = image->impl();
         if (std::find(candidates.begin(), candidates.end(), &impl) != candidates.end()) continue;
-        if (!_ensurePages(impl) || impl.pages.size() != 1) continue;
+        // Laid out only: the members' own textures would be thrown away.
+        if (impl.pagesGeneration != detail::rendererGeneration() && !_layoutPages(impl)) continue;
+        if (impl.pages.size() != 1) continue;
         candidates.push_back(&impl);
     }
     int width = 0, height = 0;
@@ -495,7 +703,7 @@ int shareTexture(const std::vector<TImagePtr>& images) {
         member->pages[0].masked.reset();
         shared->members.push_back(member);
     }
-    if (!_ensureShared(*shared)) warningLog("Couldn't make a shared texture");
+    // Made, with its members decoded, at the first draw of any of them.
     return int(placed.size());
 }
 

@@ -60,6 +60,23 @@ void drawImage(const TImagePtr& image, float x, float y, int frame = 0);
 void drawImageRect(const TImagePtr& image, float x, float y, float w, float h, int frame = 0);
 void drawSubImageRect(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy,
                       float sw, float sh, float hx = 0, float hy = 0, int frame = 0);
+// drawImage without the middle of the cell: the part at least `inset`
+// pixels in from every edge is left out, for a picture whose middle is
+// covered anyway (a shadow under its card). Drawn as a grid of parts that
+// share their corners, so the pixels drawn are exactly those drawImage
+// would draw there. An inset that leaves no middle draws the whole cell.
+void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int frame = 0);
+// drawImage over only the parts of the cell that can show: the cell cut
+// into a few horizontal bands, each narrowed to the columns that hold a
+// pixel that is not fully transparent (with a pixel to spare for smooth
+// sampling). Mostly transparent pictures (sparks, stars, rings) fill far
+// fewer pixels this way and look the same. With a blend mode in which
+// transparent pixels still count (solid, shade) the whole cell is drawn.
+void drawImageCovered(const TImagePtr& image, float x, float y, int frame = 0);
+// The smallest margin d such that every pixel d or more pixels in from each
+// edge of the cell is fully opaque; -1 for a cell without such a middle.
+// Worked out once per cell and again after unlockImage.
+int opaqueInset(const TImagePtr& image, int frame = 0);
 
 // Puts the images on one texture, so that drawing them one after another
 // (particles of several kinds, a card's shadow and its face) reaches the

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -58,7 +60,9 @@ FT_Library freeType() {
 }  // namespace
 
 struct TImageFont::Impl {
-    std::string fileBytes;  // owned font data (empty for the built-in font)
+    // The font file, shared by every face opened from it (nullptr for the
+    // built-in font); FreeType reads it for as long as the face lives.
+    std::shared_ptr<const std::string> fileBytes;
     FT_Face face = nullptr;
     int style = FONT_SMOOTH;
     int ascender = 0, lineHeight = 0;
@@ -89,13 +93,13 @@ TFontImpl* activeFont() {
     return font ? &font->impl() : nullptr;
 }
 
-TImageFontPtr _openFace(const unsigned char* data, std::size_t size, std::string ownedBytes, int pixelSize,
-                        int style) {
+TImageFontPtr _openFace(const unsigned char* data, std::size_t size,
+                        std::shared_ptr<const std::string> fileBytes, int pixelSize, int style) {
     auto impl = std::make_unique<TFontImpl>();
-    impl->fileBytes = std::move(ownedBytes);
-    if (!impl->fileBytes.empty()) {
-        data = reinterpret_cast<const unsigned char*>(impl->fileBytes.data());
-        size = impl->fileBytes.size();
+    impl->fileBytes = std::move(fileBytes);
+    if (impl->fileBytes) {
+        data = reinterpret_cast<const unsigned char*>(impl->fileBytes->data());
+        size = impl->fileBytes->size();
     }
     if (!freeType() || FT_New_Memory_Face(freeType(), data, FT_Long(size), 0, &impl->face) != 0)
         return nullptr;
@@ -206,15 +210,33 @@ const TGlyph& _glyph(TFontImpl& font, char32_t codePoint) {
 namespace detail {
 
 TImageFontPtr loadImageFontFromMemory(const unsigned char* data, std::size_t size, int pixelSize, int style) {
-    return _openFace(data, size, {}, pixelSize, style);
+    return _openFace(data, size, nullptr, pixelSize, style);
 }
 
 }  // namespace detail
 
+namespace {
+// The screens open the same few font files at many sizes, dozens of times
+// in all: each file is read once and its bytes are shared while any face
+// opened from it lives. nullptr when the file cannot be read or is empty.
+std::shared_ptr<const std::string> _fontFileBytes(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<const std::string>, std::less<>> files;
+    auto found = files.find(path);
+    if (found != files.end()) {
+        if (auto bytes = found->second.lock()) return bytes;
+    }
+    std::optional<std::string> read = loadBytes(path);
+    if (!read || read->empty()) return nullptr;
+    auto bytes = std::make_shared<const std::string>(std::move(*read));
+    files[std::string(path)] = bytes;
+    return bytes;
+}
+}  // namespace
+
 TImageFontPtr loadImageFont(std::string_view path, int size, int style) {
-    std::optional<std::string> bytes = loadBytes(path);
-    if (!bytes || bytes->empty()) return nullptr;
-    TImageFontPtr font = _openFace(nullptr, 0, std::move(*bytes), size, style);
+    std::shared_ptr<const std::string> bytes = _fontFileBytes(path);
+    if (!bytes) return nullptr;
+    TImageFontPtr font = _openFace(nullptr, 0, std::move(bytes), size, style);
     if (!font) warningLog("Couldn't load font " + std::string(path));
     return font;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The inside of TImage, shared by the image drawing and the collision layers.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GraphicsInternal.h"
@@ -17,8 +19,27 @@ struct TImage::Impl {
     bool linear = false;
     bool opaque = false;  // every pixel of every cell has alpha 255
     // The CPU copy of every cell: lockImage hands these out, collisions
-    // read them, and textures are (re)made from them.
+    // read them, and textures are (re)made from them. Empty while pending.
     std::vector<TPixmap> cells;
+    int frameCount = 0;
+
+    // A picture file whose header gave the sizes at load and whose pixels are
+    // decoded when first needed (drawn, locked or tested for collision).
+    struct TPending {
+        std::string path;  // absolute, so a later change of folder does not matter
+        int pictureW = 0, pictureH = 0;
+        int first = 0, cols = 1;  // the cells' place in the picture
+    };
+    std::optional<TPending> pending;
+
+    // opaqueInset of each cell, worked out when first asked (empty: none yet).
+    std::vector<int> opaqueInsets;
+    // drawImageCovered's bands of each cell, worked out when first asked.
+    struct TBand {
+        int x0, y0, x1, y1;  // cell pixels, end exclusive
+    };
+    std::vector<std::vector<TBand>> covers;
+    std::vector<bool> coverKnown;
 
     // Cells are laid out on texture pages in a grid, each with a one-pixel
     // border repeating its edge pixels, so that smooth scaling never picks up
@@ -39,6 +60,10 @@ struct TImage::Impl {
     std::shared_ptr<TSharedTexture> shared;
     int sharedX = 0, sharedY = 0;
 };
+
+// Decodes a pending image's cells now; a picture that no longer decodes as
+// its header said gives transparent cells, with a warning naming the file.
+void ensureCells(TImage::Impl& impl);
 
 // One texture holding the pages of several images.
 struct TSharedTexture {

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -259,16 +260,21 @@ void _onWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             p.hidden = false;
+            requestRedraw();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             p.hidden = false;
             p.suspended = false;
+            requestRedraw();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            requestRedraw();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             requestClose();
             break;
         default:
-            break;  // resizes need nothing: the letterbox follows the window
+            break;
     }
 }
 
@@ -416,11 +422,38 @@ int appHidden() {
     return platform().hidden && !platform().headless ? 1 : 0;
 }
 
+namespace {
+// Video drivers whose windowing system can wake a waiting process; for the
+// others SDL looks for events every millisecond while it waits.
+bool _driverWaitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string_view name(driver);
+    return name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+}
+
+// How often a wait without the windowing system's help looks for events:
+// soon enough for input, seldom enough to leave the processor alone.
+constexpr Uint32 EVENT_LOOK_MS = 8;
+}  // namespace
+
 void waitForSystem(int ms) {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_WaitEventTimeout(nullptr, ms);
-    else
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_Delay(Uint32(ms));
+        return;
+    }
+    if (_driverWaitsForEvents()) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    Uint32 end = SDL_GetTicks() + Uint32(std::max(ms, 0));
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        Uint32 now = SDL_GetTicks();
+        if (SDL_TICKS_PASSED(now, end)) return;
+        SDL_Delay(std::min(EVENT_LOOK_MS, end - now));
+    }
 }
 
 int appTerminate() {

@@ -3,19 +3,19 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "services/Files.h"
 #include "services/Log.h"
+#include "services/SoundStream.h"
+#include "services/VorbisReader.h"
 
 namespace svc {
 
@@ -42,7 +42,8 @@ struct TAudio {
     std::vector<ALuint> sources;  // all made, free or not
     std::vector<ALuint> freeSources;
     std::vector<TDrainingSource> draining;
-    std::vector<ALuint> buffers;  // of live sounds
+    std::vector<ALuint> buffers;       // of live sounds
+    std::vector<TChannel*> streaming;  // channels with a stream, pumped once a frame
 };
 
 // Never destroyed: sounds and channels held by other statics may be
@@ -95,97 +96,42 @@ ALuint acquireSource() {
     return source;
 }
 
-// --- Ogg Vorbis decoding from memory ---
-
-struct TMemoryFile {
-    std::string_view bytes;
-    std::size_t pos = 0;
-};
-
-std::size_t readMemory(void* out, std::size_t size, std::size_t count, void* source) {
-    auto* file = static_cast<TMemoryFile*>(source);
-    std::size_t wanted = size * count;
-    std::size_t n = std::min(wanted, file->bytes.size() - file->pos);
-    std::memcpy(out, file->bytes.data() + file->pos, n);
-    file->pos += n;
-    return size == 0 ? 0 : n / size;
-}
-
-int seekMemory(void* source, ogg_int64_t offset, int whence) {
-    auto* file = static_cast<TMemoryFile*>(source);
-    ogg_int64_t base = whence == SEEK_CUR   ? ogg_int64_t(file->pos)
-                       : whence == SEEK_END ? ogg_int64_t(file->bytes.size())
-                                            : 0;
-    ogg_int64_t target = base + offset;
-    if (target < 0 || target > ogg_int64_t(file->bytes.size())) return -1;
-    file->pos = static_cast<std::size_t>(target);
-    return 0;
-}
-
-long tellMemory(void* source) {
-    return static_cast<long>(static_cast<TMemoryFile*>(source)->pos);
-}
-
-struct TPcm {
-    std::vector<char> samples;  // 16-bit signed, native byte order, interleaved
-    int channels = 0;
-    long rate = 0;
-};
-
-std::optional<TPcm> decodeVorbis(std::string_view bytes, std::string& problem) {
-    TMemoryFile file{bytes};
-    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
-    OggVorbis_File vorbis;
-    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) < 0) {
-        problem = "not an Ogg Vorbis file";
-        return std::nullopt;
+// The whole sound as one AL buffer; 0 (problem set) when it does not decode
+// or the device refuses the data.
+ALuint decodeToBuffer(const std::shared_ptr<const std::string>& bytes, std::string& problem) {
+    TVorbisReader reader(bytes);
+    if (!reader.open()) {
+        problem = reader.problem();
+        return 0;
     }
-    std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> closer(&vorbis, ov_clear);
-
-    TPcm pcm;
-    vorbis_info* info = ov_info(&vorbis, -1);
-    pcm.channels = info ? info->channels : 0;
-    pcm.rate = info ? info->rate : 0;
-    if (pcm.channels != 1 && pcm.channels != 2) {
-        problem = "only mono and stereo are played";
-        return std::nullopt;
-    }
-
-    const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
-    char chunk[16384];
+    std::vector<char> samples;
+    long long frames = reader.totalFrames();
+    // Room for the whole sound at once, so decoding never moves what it has.
+    samples.resize(frames > 0 ? std::size_t(frames) * reader.frameBytes() : 1 << 16);
+    std::size_t done = 0;
     while (true) {
-        int section = 0;
-        long n = ov_read(&vorbis, chunk, sizeof chunk, bigEndian, 2, 1, &section);
-        if (n == 0) break;
-        if (n == OV_HOLE) continue;  // a gap in the data; the rest still plays
-        if (n < 0) {
-            problem = "damaged audio data";
-            return std::nullopt;
-        }
-        vorbis_info* sectionInfo = ov_info(&vorbis, section);
-        if (!sectionInfo || sectionInfo->channels != pcm.channels || sectionInfo->rate != pcm.rate) {
-            problem = "chained streams of different formats";
-            return std::nullopt;
-        }
-        pcm.samples.insert(pcm.samples.end(), chunk, chunk + n);
+        done += reader.read(samples.data() + done, samples.size() - done, false);
+        if (reader.failed() || done < samples.size()) break;
+        samples.resize(samples.size() * 2);
     }
-    if (pcm.samples.empty()) {
+    if (reader.failed()) {
+        problem = reader.problem();
+        return 0;
+    }
+    if (done == 0) {
         problem = "no samples";
-        return std::nullopt;
+        return 0;
     }
-    return pcm;
-}
-
-ALuint makeBuffer(const TPcm& pcm) {
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
-    ALenum format = pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size()),
-                 static_cast<ALsizei>(pcm.rate));
+    ALenum format = reader.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(done),
+                 static_cast<ALsizei>(reader.rate()));
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
+        problem = "the device kept no data";
         return 0;
     }
     audio().buffers.push_back(buffer);
@@ -194,38 +140,80 @@ ALuint makeBuffer(const TPcm& pcm) {
 
 }  // namespace
 
-// Decoded samples in an AL buffer. Without a device the buffer is 0 and the
-// sound is silent, but it was still decoded, so a bad file is found either way.
+// A sound file kept compressed in memory. A short sound is decoded into an
+// AL buffer the first time it is cued; a streamed one (SOUND_STREAM) is
+// decoded a little at a time by each channel that plays it. A problem found
+// while decoding is reported once, naming the file, and the sound is then
+// silent.
 class TSound {
 public:
-    TSound(ALuint buffer, bool loop) : buffer_(buffer), loop_(loop), generation_(audio().generation) {}
+    TSound(std::string path, std::shared_ptr<const std::string> bytes, int flags)
+        : path_(std::move(path)),
+          bytes_(std::move(bytes)),
+          loop_((flags & SOUND_LOOP) != 0),
+          streamed_((flags & SOUND_STREAM) != 0) {}
     TSound(const TSound&) = delete;
     TSound& operator=(const TSound&) = delete;
     ~TSound() {
-        if (!audible()) return;
+        if (!bufferLive()) return;
         auto& buffers = audio().buffers;
         buffers.erase(std::remove(buffers.begin(), buffers.end(), buffer_), buffers.end());
         alDeleteBuffers(1, &buffer_);
     }
 
-    bool audible() const { return buffer_ != 0 && generation_ == audio().generation; }
-    ALuint buffer() const { return buffer_; }
+    // Worth a source: there is a device and nothing has gone wrong yet.
+    bool audible() const { return audioAvailable() && !broken_; }
     bool loop() const { return loop_; }
+    bool streamed() const { return streamed_; }
+    const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
+
+    // The decoded sound, decoded now if it was not yet on this device; 0
+    // when it cannot be.
+    ALuint buffer() {
+        if (bufferLive()) return buffer_;
+        buffer_ = 0;
+        if (!audible()) return 0;
+        std::string problem;
+        buffer_ = decodeToBuffer(bytes_, problem);
+        bufferGeneration_ = audio().generation;
+        if (buffer_ == 0) fail(problem);
+        return buffer_;
+    }
+
+    void fail(const std::string& problem) {
+        broken_ = true;
+        if (reported_) return;
+        reported_ = true;
+        warningLog("Couldn't decode sound file: " + path_ + " (" + problem + ")");
+    }
 
 private:
-    ALuint buffer_;
+    bool bufferLive() const { return buffer_ != 0 && bufferGeneration_ == audio().generation; }
+
+    std::string path_;
+    std::shared_ptr<const std::string> bytes_;
     bool loop_;
-    int generation_;
+    bool streamed_;
+    ALuint buffer_ = 0;
+    int bufferGeneration_ = 0;
+    bool broken_ = false;
+    bool reported_ = false;
 };
 
-// One playing instance of a sound on an AL source. A channel without a
-// source (no device, no sound, or every source busy) is silent: it keeps
-// its settings and reports that it does not play.
+// One playing instance of a sound on an AL source: the sound's buffer, or a
+// stream of its own for a streamed sound. A channel without a source (no
+// device, no sound, or every source busy) is silent: it keeps its settings
+// and reports that it does not play.
 class TChannel {
 public:
     TChannel() = default;
-    TChannel(ALuint source, TSoundPtr sound)
-        : source_(source), generation_(audio().generation), sound_(std::move(sound)) {}
+    TChannel(ALuint source, TSoundPtr sound, std::unique_ptr<TSoundStream> stream)
+        : source_(source),
+          generation_(audio().generation),
+          sound_(std::move(sound)),
+          stream_(std::move(stream)) {
+        if (stream_) audio().streaming.push_back(this);
+    }
     TChannel(const TChannel&) = delete;
     TChannel& operator=(const TChannel&) = delete;
     ~TChannel() { release(); }
@@ -245,6 +233,13 @@ public:
     void setPaused(bool paused) {
         paused_ = paused;
         if (!audible() || stopped_) return;
+        if (stream_) {
+            if (!paused) started_ = true;
+            if (paused) stream_->pause();
+            if (!paused && !stream_->finished()) stream_->play();
+            _reportStreamProblem();
+            return;
+        }
         ALint state = sourceState(source_);
         if (paused && state == AL_PLAYING) alSourcePause(source_);
         if (!paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source_);
@@ -252,15 +247,37 @@ public:
 
     void stop() {
         stopped_ = true;
-        if (audible()) alSourceStop(source_);
+        if (!audible()) return;
+        if (stream_)
+            stream_->stop();
+        else
+            alSourceStop(source_);
     }
 
     // Playing or paused after it started, and not yet at its end: a channel
-    // that was cued but never resumed does not count.
+    // that was cued but never resumed does not count. A stream that ran dry
+    // within a long frame still plays: the next pump starts it again.
     bool playing() const {
         if (!audible() || stopped_) return false;
+        if (stream_) return started_ && !stream_->finished();
         ALint state = sourceState(source_);
         return state == AL_PLAYING || state == AL_PAUSED;
+    }
+
+    void pumpStream() {
+        if (!audible() || !stream_) return;
+        stream_->pump();
+        _reportStreamProblem();
+    }
+
+    // Gives the stream's buffers back while the device is still there.
+    void dropStream() {
+        if (stream_ && audible()) stream_->release();
+    }
+
+    TStreamProgress progress() const {
+        if (!stream_) return {};
+        return {true, stream_->reader().framesRead(), stream_->reader().loops()};
     }
 
     float volume() const { return volume_; }
@@ -270,12 +287,24 @@ public:
 private:
     bool audible() const { return source_ != 0 && generation_ == audio().generation; }
 
-    // A released channel that still plays a one-shot sound plays it to its
-    // end, as the game fires effects and forgets them. A looping one could
-    // never be stopped by anyone, so it ends here.
+    void _reportStreamProblem() {
+        if (stream_->reader().failed()) sound_->fail(stream_->reader().problem());
+    }
+
+    // A released channel that still plays a one-shot decoded sound plays it
+    // to its end, as the game fires effects and forgets them. A looping one
+    // could never be stopped by anyone, so it ends here, as does a stream,
+    // whose decoding goes with its channel.
     void release() {
+        if (stream_) {
+            auto& streaming = audio().streaming;
+            streaming.erase(std::remove(streaming.begin(), streaming.end(), this), streaming.end());
+        }
         if (!audible()) return;
-        if (sourceState(source_) == AL_PLAYING && !sound_->loop()) {
+        if (stream_) {
+            stream_->release();
+            detachAndFree(source_);
+        } else if (sourceState(source_) == AL_PLAYING && !sound_->loop()) {
             audio().draining.push_back({source_, std::move(sound_)});
         } else {
             detachAndFree(source_);
@@ -286,10 +315,12 @@ private:
     ALuint source_ = 0;
     int generation_ = 0;
     TSoundPtr sound_;
+    std::unique_ptr<TSoundStream> stream_;
     float volume_ = 1.0f;
     float rate_ = 1.0f;
     bool paused_ = true;
     bool stopped_ = false;
+    bool started_ = false;
 };
 
 namespace {
@@ -342,6 +373,8 @@ bool openAudio(bool nullOutput) {
 void closeAudio() {
     TAudio& a = audio();
     if (!a.context) return;
+    // Streams give their buffers back first, while the device is there.
+    for (TChannel* channel : a.streaming) channel->dropStream();
     // Sources first, so that no buffer is still attached when it is deleted.
     for (ALuint source : a.sources) alSourceStop(source);
     if (!a.sources.empty()) alDeleteSources(static_cast<ALsizei>(a.sources.size()), a.sources.data());
@@ -368,30 +401,75 @@ TSoundPtr loadSound(std::string_view path, int flags) {
         warningLog("Couldn't load sound file: " + std::string(path));
         return nullptr;
     }
-    std::string problem;
-    std::optional<TPcm> pcm = decodeVorbis(*bytes, problem);
-    if (!pcm) {
-        warningLog("Couldn't decode sound file: " + std::string(path) + " (" + problem + ")");
+    // Only the headers are read now; the samples are decoded when played.
+    auto kept = std::make_shared<const std::string>(std::move(*bytes));
+    TVorbisReader headers(kept);
+    if (!headers.open()) {
+        warningLog("Couldn't decode sound file: " + std::string(path) + " (" + headers.problem() + ")");
         return nullptr;
     }
-    ALuint buffer = audioAvailable() ? makeBuffer(*pcm) : 0;
-    if (audioAvailable() && buffer == 0) warningLog("Couldn't keep sound data: " + std::string(path));
-    return std::make_shared<TSound>(buffer, (flags & SOUND_LOOP) != 0);
+    return std::make_shared<TSound>(std::string(path), std::move(kept), flags);
 }
 
-TChannelPtr cueSound(const TSoundPtr& sound) {
-    if (!sound || !sound->audible()) return std::make_shared<TChannel>();
-    ALuint source = acquireSource();
-    if (source == 0) return std::make_shared<TChannel>();
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(sound->buffer()));
-    alSourcei(source, AL_LOOPING, sound->loop() ? AL_TRUE : AL_FALSE);
+namespace {
+// Settings every channel starts from on a source fresh from the pool.
+void _resetSource(ALuint source, bool loop) {
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_GAIN, 1.0f);
     alSourcef(source, AL_PITCH, 1.0f);
     // Heard as it is, without any placing in space.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourceRewind(source);
-    return std::make_shared<TChannel>(source, sound);
+}
+}  // namespace
+
+TChannelPtr cueSound(const TSoundPtr& sound) {
+    if (!sound || !sound->audible()) return std::make_shared<TChannel>();
+    ALuint buffer = sound->streamed() ? 0 : sound->buffer();
+    if (!sound->streamed() && buffer == 0) return std::make_shared<TChannel>();
+    ALuint source = acquireSource();
+    if (source == 0) return std::make_shared<TChannel>();
+    if (!sound->streamed()) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        _resetSource(source, sound->loop());
+        alSourceRewind(source);
+        return std::make_shared<TChannel>(source, sound, nullptr);
+    }
+    // A stream loops by reading on from the start, so the source itself never loops.
+    _resetSource(source, false);
+    alSourceRewind(source);  // a source from the pool may still say it has stopped
+    auto stream = std::make_unique<TSoundStream>(source, sound->bytes(), sound->loop());
+    if (!stream->open()) {
+        sound->fail(stream->reader().failed() ? stream->reader().problem() : "the device kept no data");
+        stream.reset();
+        detachAndFree(source);
+        return std::make_shared<TChannel>();
+    }
+    if (stream->reader().failed()) sound->fail(stream->reader().problem());
+    return std::make_shared<TChannel>(source, sound, std::move(stream));
+}
+
+void updateSound() {
+    // A copy: a pump never adds or removes a channel, but stays safe if it did.
+    std::vector<TChannel*> streaming = audio().streaming;
+    for (TChannel* channel : streaming) channel->pumpStream();
+}
+
+bool soundDecodes(const TSoundPtr& sound) {
+    if (!sound) return false;
+    TVorbisReader reader(sound->bytes());
+    if (reader.open()) {
+        std::vector<char> scratch(1 << 16);
+        while (reader.read(scratch.data(), scratch.size(), false) == scratch.size()) {
+        }
+    }
+    if (reader.failed()) sound->fail(reader.problem());
+    if (reader.framesRead() == 0 && !reader.failed()) sound->fail("no samples");
+    return !reader.failed() && reader.framesRead() > 0;
+}
+
+TStreamProgress ChannelStreamProgress(const TChannelPtr& channel) {
+    return channel ? channel->progress() : TStreamProgress{};
 }
 
 void SetVolume(const TChannelPtr& channel, float volume) {

@@ -8,6 +8,9 @@
 namespace svc {
 
 constexpr int SOUND_LOOP = 1;
+// Decoded while it plays, a quarter of a second at a time, rather than whole
+// when first cued: for music, which is long.
+constexpr int SOUND_STREAM = 2;
 
 class TSound;
 class TChannel;
@@ -18,8 +21,20 @@ bool openAudio(bool nullOutput);
 void closeAudio();
 bool audioAvailable();
 
-// Ogg Vorbis file; nullptr (a silent sound) when it cannot be read.
+// Ogg Vorbis file (flags: SOUND_LOOP, SOUND_STREAM); nullptr (a silent
+// sound) when it cannot be read or its headers are not those of a mono or
+// stereo Vorbis sound. Only the headers are read here: the samples are
+// decoded when the sound is first cued, or while it plays when streamed. A
+// fault found then is reported once, naming the file, and the sound is
+// silent from then on.
 TSoundPtr loadSound(std::string_view path, int flags = 0);
+// Decodes the whole sound now, to check it; false (reported as at play) when
+// some of it cannot be decoded. Nothing is kept.
+bool soundDecodes(const TSoundPtr& sound);
+// Refills the queues of the streamed channels; the game calls it once a
+// frame. A frame longer than the queue (a second) leaves a short gap in the
+// music, never an early end.
+void updateSound();
 // A new channel, paused, volume 1, rate 1. Never nullptr; silent when there
 // is no device or no sound, or when all 256 voices are busy.
 // A channel released while it plays a one-shot sound plays it to the end; a
@@ -39,5 +54,14 @@ int Playing(const TChannelPtr& channel);
 float ChannelVolume(const TChannelPtr& channel);
 float ChannelRate(const TChannelPtr& channel);
 int ChannelPaused(const TChannelPtr& channel);
+
+// How far a streamed channel has decoded: sample frames read in all and the
+// times it went back to the start. All zero for other channels.
+struct TStreamProgress {
+    bool streamed = false;
+    long long framesDecoded = 0;
+    int loops = 0;
+};
+TStreamProgress ChannelStreamProgress(const TChannelPtr& channel);
 
 }  // namespace svc

@@ -52,6 +52,8 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             line.headless = true;
         } else if (arg == "--fixed-step") {
             line.fixedStep = true;
+        } else if (arg == "--no-idle") {
+            line.noIdle = true;
         } else if (arg == "--no-intro") {
             line.noIntro = true;
         } else if (arg == "--autoplay") {
@@ -126,6 +128,7 @@ const std::vector<TCommandLine::TOptionHelp>& TCommandLine::options() {
         {"--headless", "", "no visible window and no sound output"},
         {"--fixed-step", "", "every frame lasts exactly 1/60 s of game time"},
         {"--no-intro", "", "start without the logo intro"},
+        {"--no-idle", "", "draw every frame, even when nothing on screen changes"},
         {"--script", "FILE", "play timed input from FILE (see docs/scripts.md)"},
         {"--replay", "FILE",
          "play a recorded run again, frame for frame (the data folder's\nReplays/ keeps the last five)"},

@@ -18,6 +18,7 @@ struct TCommandLine {
     bool headless = false;
     bool fixedStep = false;
     bool noIntro = false;  // start without the logo intro
+    bool noIdle = false;   // draw every frame even when nothing changes
     std::optional<std::string> scriptPath;
     std::optional<std::string> levelFile;   // play this level in test mode, then exit
     std::optional<std::string> editorFile;  // --editor: open the level editor ("" for no file), then exit

@@ -128,6 +128,8 @@ int setupGame() {
         if (svc::appTerminate()) svc::endProgram(0);
     }
     svc::debugLog("myDocsFolder : " + myDocsFolder);
+    // The end of loading, seen at once by whoever reads the log (bench_startup).
+    svc::flushDebugLog();
     return 0;
 }
 

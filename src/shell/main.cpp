@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     installMessageBoxFatalHandler();
     // Nobody sees a headless frame unless the script shoots it.
     svc::setSkipUnseenFrames(line->headless);
+    svc::setIdleWhenStill(!line->noIdle);
     if (line->fixedStep) svc::setClockMode(svc::ClockMode::FixedStep);
     guiReloadKeys = 1;
 

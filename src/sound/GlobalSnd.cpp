@@ -117,7 +117,8 @@ int TGlobalSnd::_setupSounds() {
 int TGlobalSnd::_setupExctMusic(int n) {
     if (n < 1 || n > int(musics.size())) return 0;
     TMusicData& music = *musics[n - 1];
-    music.snd = svc::loadSound(music.url, music.loop == 1 ? svc::SOUND_LOOP : 0);
+    // Music is long: it is decoded while it plays.
+    music.snd = svc::loadSound(music.url, svc::SOUND_STREAM | (music.loop == 1 ? svc::SOUND_LOOP : 0));
     if (!music.snd) {
         svc::messageBox("NIE UDALO SIE ZALADOWAC: " + music.url +
                         " FILETYPE : " + std::to_string(svc::fileType(music.url)));
@@ -380,6 +381,7 @@ TSoundDataPtr TGlobalSnd::getCommentData(std::string_view id, const std::vector<
 // --- every frame ---
 
 int TGlobalSnd::update() {
+    svc::updateSound();
     newPer = std::min(1.0f, newPer + FADE_STEP * delta);
     oldPer = std::max(0.0f, oldPer - FADE_STEP * delta);
     if (oldMusicCHN) {

@@ -4,6 +4,8 @@
 // spoken one phrase after another. Its catalogue is data/globalSnd.dat.
 // Effects are loaded by setup; music and commentary are loaded in numbered
 // sets during the loading screen and play only once their set is loaded.
+// Loading reads the files; effects and phrases are decoded when first
+// played and music while it plays (update keeps its stream fed).
 //
 // Ownership: one process-wide TGlobalSnd (globalSnd()) owns its entries and
 // channels. Volumes are read from a TSoundSettings that it does not own (the

@@ -9,6 +9,7 @@
 #include "gui/GuiParse.h"
 #include "gui_test_support.h"
 #include "services/Files.h"
+#include "services/Image.h"
 #include "services/TextConvert.h"
 
 namespace guitest {
@@ -96,6 +97,25 @@ TEST_F(ContentGuiTest, TheStartThemeHasEveryImage) {
     for (const svc::TImagePtr& image : theme->bar) EXPECT_TRUE(image);
     EXPECT_GT(theme->barHeight, 0);
     EXPECT_EQ(currentTheme(), theme);
+}
+
+// Loading reads only a picture's header, so this decodes every picture of
+// the content tree as its first draw would.
+TEST_F(ContentGuiTest, EveryPictureDecodes) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir())) {
+        std::string ext = upperText(entry.path().extension().string());
+        if (!entry.is_regular_file() || (ext != ".PNG" && ext != ".JPG")) continue;
+        std::string path = entry.path().string();
+        testing::internal::CaptureStderr();
+        svc::TImagePtr image = svc::loadImage(path, 0);
+        svc::TPixmap* pixels = svc::lockImage(image);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(pixels) << path;
+        EXPECT_EQ(log, "") << path;
+        pictures++;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 }  // namespace

@@ -128,6 +128,61 @@ TEST_F(ImageTest, AnimImageKeepsCountCellsFromFirst) {
     EXPECT_EQ(svc::loadAnimImage(path, 8, 8, 3, 5, 0)->frames(), 1) << "only the cells the picture has";
 }
 
+// Loading reads a picture's header; its pixels are decoded when first needed,
+// from the same file even after the current folder has changed.
+TEST_F(ImageTest, APictureIsDecodedWhenFirstNeededFromWhereItWasLoaded) {
+    const uint32_t colours[2] = {0xFFFF0000, 0xFF0000FF};
+    svc::TPixmap sheet(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) sheet.at(x, y) = colours[x / 8];
+    }
+    ASSERT_TRUE(svc::savePixmapPng(sheet, tempPath("pair.png")));
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(tempPath("pair.png")).parent_path());
+    svc::TImagePtr whole = svc::loadImage("pair.png", 0);
+    svc::TImagePtr second = svc::loadAnimImage("pair.png", 8, 8, 1, 1, 0);
+    std::filesystem::current_path(previous);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(svc::imageWidth(whole), 16);
+    EXPECT_EQ(second->frames(), 1);
+
+    svc::drawImage(whole, 100, 100);
+    svc::drawImage(second, 300, 100);
+    expectColour(screenPixel(104, 104), 255, 0, 0, 0);
+    expectColour(screenPixel(112, 104), 0, 0, 255, 0);
+    expectColour(screenPixel(304, 104), 0, 0, 255, 0);
+    EXPECT_EQ(svc::lockImage(second)->at(0, 0), colours[1]);
+}
+
+// A file whose header is sound but whose pixels are not loads with the size
+// its header gives; it shows nothing, and says so once, naming the file.
+TEST_F(ImageTest, APictureDamagedAfterItsHeaderIsTransparentAndReportedOnce) {
+    svc::TPixmap picture(32, 16, 0xFFFFFFFF);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) picture.at(x, y) = 0xFF000000u | uint32_t(x * 7919 + y * 104729);
+    }
+    std::string path = tempPath("cut.png");
+    ASSERT_TRUE(svc::savePixmapPng(picture, path));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+    testing::internal::CaptureStderr();
+    svc::TImagePtr image = svc::loadImage(path, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(svc::imageWidth(image), 32);
+    EXPECT_EQ(svc::imageHeight(image), 16);
+    svc::drawImage(image, 100, 100);
+    svc::drawImage(image, 100, 100);
+    const svc::TPixmap& cell = *svc::lockImage(image);
+    std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(alpha(cell.at(5, 5)), 0);
+    expectColour(screenPixel(105, 105), 0, 0, 0, 0);
+    std::size_t at = log.find("cut.png");
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("cut.png", at + 1), std::string::npos) << "reported once: " << log;
+}
+
 // A picture with a side beyond the limit is refused (its header is read
 // before decoding); one at the limit loads. Huge cell counts are cut short.
 TEST_F(ImageTest, OversizedPicturesAreRefused) {
@@ -419,3 +474,92 @@ TEST(PictureSave, AFailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture mostly transparent: a thin diagonal cross and a dot, with soft
+// edges, on a clear 48x40 cell.
+svc::TImagePtr sparseImage() {
+    svc::TPixmap pixmap(48, 40, 0x00FFFFFFu);
+    for (int i = 4; i < 36; ++i) {
+        pixmap.at(i + 4, i) = 0xFFFFE080u;
+        pixmap.at(i + 5, i) = 0x80FFE080u;
+        pixmap.at(43 - i, i) = 0xC080C0FFu;
+    }
+    pixmap.at(24, 2) = 0x40FFFFFFu;
+    svc::TImagePtr image = svc::loadImage(pixmap, svc::IMAGE_FILTERED);
+    svc::midHandleImage(image);
+    return image;
+}
+
+int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift : {16, 8, 0}) {
+            most = std::max(
+                most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
+        }
+    }
+    return most;
+}
+
+}  // namespace
+
+// Only the bands that can show are drawn, and they show what the whole
+// cell shows: at rest, turned, grown, shrunk, and in every blend mode.
+TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
+    svc::TImagePtr image = sparseImage();
+    svc::TImagePtr backdrop = svc::loadImage(svc::TPixmap(100, 100, 0xFF406080u), 0);
+    struct TCase {
+        float rotation, scale, x;
+        int blend;
+    };
+    const TCase cases[] = {{0, 1, 50, svc::BLEND_ALPHA},    {33, 1, 50.5f, svc::BLEND_ALPHA},
+                           {0, 1.7f, 50, svc::BLEND_LIGHT}, {-70, 0.3f, 49.25f, svc::BLEND_LIGHT},
+                           {10, 1, 50, svc::BLEND_SHADE},   {0, 1, 50, svc::BLEND_MASK}};
+    for (const TCase& c : cases) {
+        auto picture = [&](bool covered) {
+            svc::clearScreen();
+            svc::resetDrawState();
+            svc::drawImage(backdrop, 0, 0);
+            svc::setBlend(c.blend);
+            svc::setRotation(c.rotation);
+            svc::setScale(c.scale, c.scale);
+            svc::setColour(255, 200, 100);
+            svc::setAlpha(0.8f);
+            if (covered) {
+                svc::drawImageCovered(image, c.x, 50);
+            } else {
+                svc::drawImage(image, c.x, 50);
+            }
+            svc::resetDrawState();
+            return svc::grabPixmap(0, 0, 100, 100);
+        };
+        EXPECT_LE(largestDifference(picture(true), picture(false)), 1)
+            << "rotation " << c.rotation << ", scale " << c.scale << ", blend " << c.blend;
+    }
+}
+
+TEST_F(ImageTest, OpaqueInsetIsTheMarginOutsideWhichAllIsOpaque) {
+    struct TCase {
+        const char* name;
+        int transparentRing;  // rings from the edge that are see-through; -1 none
+        int holeAt;           // a see-through pixel this far in; -1 none
+        int expected;
+    };
+    const TCase cases[] = {{"all opaque", -1, -1, 0},
+                           {"two clear rings", 1, -1, 2},
+                           {"a hole in the middle", -1, 9, -1},
+                           {"a hole three in", 0, 3, 4}};
+    for (const TCase& c : cases) {
+        svc::TPixmap pixmap(20, 20, 0xFF102030u);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                int ring = std::min({x, y, 19 - x, 19 - y});
+                if (ring <= c.transparentRing) pixmap.at(x, y) = 0x80102030u;
+            }
+        }
+        if (c.holeAt >= 0) pixmap.at(c.holeAt, 10) = 0x00000000u;
+        EXPECT_EQ(svc::opaqueInset(svc::loadImage(pixmap, 0)), c.expected) << c.name;
+    }
+}

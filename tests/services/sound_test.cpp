@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 // The fixtures are short sine tones made with
@@ -146,6 +151,161 @@ TEST_F(SoundTest, ClosingAudioSilencesWhatIsLeft) {
     exerciseChannel(channel);
     channel.reset();
     sound.reset();
+}
+
+// --- streamed sounds ---
+
+// The null output plays in real time, so these wait for it, feeding the
+// streams as the game's frames would, until done() or a few seconds passed.
+bool pumpUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        svc::updateSound();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Sample frames of the fixtures: 0.25 s at 22050 Hz and at 44100 Hz.
+constexpr long long MONO_FRAMES = 5512;
+constexpr long long STEREO_FRAMES = 11025;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(SoundTest, AStreamedSoundPlaysToItsEndOnce) {
+    struct TCase {
+        const char* path;
+        long long frames;
+    };
+    for (const TCase& c :
+         {TCase{FIXTURE("beep_mono.ogg"), MONO_FRAMES}, TCase{FIXTURE("beep_stereo.ogg"), STEREO_FRAMES}}) {
+        svc::TSoundPtr sound = svc::loadSound(c.path, svc::SOUND_STREAM);
+        ASSERT_NE(sound, nullptr) << c.path;
+        svc::TChannelPtr channel = svc::cueSound(sound);
+        EXPECT_TRUE(svc::ChannelStreamProgress(channel).streamed) << c.path;
+        EXPECT_EQ(svc::Playing(channel), 0) << c.path << ": cued, not yet started";
+        svc::SetPaused(channel, 0);
+        EXPECT_EQ(svc::Playing(channel), 1) << c.path;
+        ASSERT_TRUE(pumpUntil([&] { return svc::Playing(channel) == 0; })) << c.path << " never ended";
+        svc::TStreamProgress progress = svc::ChannelStreamProgress(channel);
+        EXPECT_NEAR(double(progress.framesDecoded), double(c.frames), 2.0) << c.path << ": every frame, once";
+        EXPECT_EQ(progress.loops, 0) << c.path;
+        svc::SetPaused(channel, 0);
+        EXPECT_EQ(svc::Playing(channel), 0) << c.path << ": a finished stream does not start again";
+    }
+}
+
+TEST_F(SoundTest, ALoopingStreamGoesBackToTheStartAndKeepsPlaying) {
+    svc::TSoundPtr sound = svc::loadSound(FIXTURE("beep_stereo.ogg"), svc::SOUND_STREAM | svc::SOUND_LOOP);
+    ASSERT_NE(sound, nullptr);
+    svc::TChannelPtr channel = svc::cueSound(sound);
+    svc::SetPaused(channel, 0);
+    // The queue holds a second, four times the sound: refills show as more
+    // than that decoded.
+    long long queued = svc::ChannelStreamProgress(channel).framesDecoded;
+    EXPECT_GE(queued, 3 * STEREO_FRAMES) << "the queue is filled at once, across the seam";
+    bool stillPlaying = true;
+    ASSERT_TRUE(pumpUntil([&] {
+        stillPlaying = stillPlaying && svc::Playing(channel) == 1;
+        return svc::ChannelStreamProgress(channel).framesDecoded > queued + 2 * STEREO_FRAMES;
+    })) << "the queue was never refilled";
+    EXPECT_TRUE(stillPlaying);
+    svc::TStreamProgress progress = svc::ChannelStreamProgress(channel);
+    EXPECT_GE(progress.loops, 5);
+    EXPECT_EQ(progress.framesDecoded / STEREO_FRAMES, progress.loops) << "loops counted at each seam";
+}
+
+TEST_F(SoundTest, APausedStreamHoldsItsPlaceAndAStoppedOneEnds) {
+    svc::TSoundPtr sound = svc::loadSound(FIXTURE("beep_mono.ogg"), svc::SOUND_STREAM | svc::SOUND_LOOP);
+    svc::TChannelPtr channel = svc::cueSound(sound);
+    svc::SetPaused(channel, 0);
+    long long queued = svc::ChannelStreamProgress(channel).framesDecoded;
+    ASSERT_TRUE(pumpUntil([&] { return svc::ChannelStreamProgress(channel).framesDecoded > queued; }));
+
+    svc::SetPaused(channel, 1);
+    long long atPause = svc::ChannelStreamProgress(channel).framesDecoded;
+    for (int frame = 0; frame < 30; frame++) {
+        svc::updateSound();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(svc::ChannelStreamProgress(channel).framesDecoded, atPause) << "nothing played while paused";
+    EXPECT_EQ(svc::Playing(channel), 1) << "paused, not finished";
+
+    svc::SetPaused(channel, 0);
+    EXPECT_TRUE(pumpUntil([&] { return svc::ChannelStreamProgress(channel).framesDecoded > atPause; }))
+        << "resumed where it was";
+    svc::Stop(channel);
+    EXPECT_EQ(svc::Playing(channel), 0);
+    svc::SetPaused(channel, 0);
+    svc::updateSound();
+    EXPECT_EQ(svc::Playing(channel), 0) << "a stopped stream stays stopped";
+}
+
+TEST_F(SoundTest, AMusicFileDamagedInsideIsReportedOnceAndEndsQuietly) {
+    // Its headers are sound, but two streams of different formats follow
+    // each other: found only once decoding starts.
+    auto damaged = std::filesystem::temp_directory_path() / "brodlin_chained_formats.ogg";
+    std::ofstream(damaged, std::ios::binary)
+        << fileBytes(FIXTURE("beep_mono.ogg")) << fileBytes(FIXTURE("beep_stereo.ogg"));
+    testing::internal::CaptureStderr();
+    svc::TSoundPtr sound = svc::loadSound(damaged.generic_string(), svc::SOUND_STREAM | svc::SOUND_LOOP);
+    bool loaded = sound != nullptr;
+    svc::TChannelPtr first = svc::cueSound(sound);
+    svc::SetPaused(first, 0);
+    bool ended = pumpUntil([&] { return svc::Playing(first) == 0; });
+    svc::TChannelPtr second = svc::cueSound(sound);
+    svc::SetPaused(second, 0);
+    svc::updateSound();
+    bool checked = svc::soundDecodes(sound);
+    std::string log = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(damaged);
+
+    EXPECT_TRUE(loaded) << "the headers are fine";
+    EXPECT_TRUE(ended) << "the loop ends at the fault";
+    EXPECT_EQ(svc::Playing(second), 0) << "a sound known to be damaged stays silent";
+    EXPECT_FALSE(checked);
+    const std::string line = "Couldn't decode sound file: " + damaged.generic_string();
+    std::size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "reported once: " << log;
+}
+
+TEST_F(SoundTest, ShortSoundsAreDecodedWhenFirstCuedAndCheckedOnDemand) {
+    for (const char* path : {FIXTURE("beep_mono.ogg"), FIXTURE("beep_stereo.ogg")}) {
+        svc::TSoundPtr sound = svc::loadSound(path);
+        ASSERT_NE(sound, nullptr) << path;
+        EXPECT_TRUE(svc::soundDecodes(sound)) << path;
+        svc::TChannelPtr channel = svc::cueSound(sound);
+        EXPECT_FALSE(svc::ChannelStreamProgress(channel).streamed) << path;
+        svc::SetPaused(channel, 0);
+        EXPECT_EQ(svc::Playing(channel), 1) << path;
+        EXPECT_TRUE(pumpUntil([&] { return svc::Playing(channel) == 0; })) << path << " plays to its end";
+    }
+}
+
+TEST_F(SoundTest, ClosingAudioWhileStreamingSilencesTheStream) {
+    svc::TSoundPtr sound = svc::loadSound(FIXTURE("beep_stereo.ogg"), svc::SOUND_STREAM | svc::SOUND_LOOP);
+    svc::TChannelPtr channel = svc::cueSound(sound);
+    svc::SetPaused(channel, 0);
+    ASSERT_EQ(svc::Playing(channel), 1);
+    svc::closeAudio();
+    svc::updateSound();
+    EXPECT_EQ(svc::Playing(channel), 0);
+    exerciseChannel(channel);
+    ASSERT_TRUE(svc::openAudio(true));
+    // The same sound streams again on the new device.
+    svc::TChannelPtr again = svc::cueSound(sound);
+    svc::SetPaused(again, 0);
+    EXPECT_EQ(svc::Playing(again), 1);
+    channel.reset();
+    svc::updateSound();
+    EXPECT_EQ(svc::Playing(again), 1);
 }
 
 }  // namespace

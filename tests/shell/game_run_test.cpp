@@ -777,3 +777,73 @@ TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
     ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
     EXPECT_EQ(runLog(again.output), log);
 }
+
+namespace {
+// The debug log without the idling's own lines, which only the idling run
+// writes, and without the name of the run's recording, which holds the
+// time; and how many of the idling's lines said that tracing began.
+std::string withoutIdleLines(const std::string& output, int& tracingStarts) {
+    std::istringstream lines(output);
+    std::string kept;
+    tracingStarts = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("idle: ")) {
+            tracingStarts += line.starts_with("idle: tracing") ? 1 : 0;
+            continue;
+        }
+        if (line.starts_with("replay : ")) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+}  // namespace
+
+// In a window, frames at rest are traced instead of drawn; the game must
+// not notice: the same run with every frame drawn writes the same trace
+// (every frame of the match screen's state) and the same screenshots.
+TEST_F(GameRunTest, IdlingInAWindowChangesNothingTheGameDoesOrShows) {
+    const std::vector<int> shots = {150, 320, 345, 520, 700};
+    std::string script;
+    for (int frame : shots) {
+        script += std::to_string(frame) + " screenshot " +
+                  (dir / ("shot" + std::to_string(frame) + ".png")).string() + "\n";
+    }
+    script += "330 click 512 384\n500 click 300 300\n";
+    std::string scriptPath = write("idle.txt", script);
+    std::string args = "--window --fixed-step --seed 7 --debug-log - --content " +
+                       std::string(BRODLIN_CONTENT_DIR) + " --data-dir " + (dir / "data").string() +
+                       " --level data/levels/level03.lvl --script " + scriptPath + " --frames 720";
+
+    struct TOneRun {
+        RunResult run;
+        std::vector<std::string> shots;
+    };
+    auto play = [&](const std::string& extra) {
+        fs::remove_all(dir / "data");
+        TOneRun one{runGame(args + extra), {}};
+        for (int frame : shots)
+            one.shots.push_back(fileBytes(dir / ("shot" + std::to_string(frame) + ".png")));
+        return one;
+    };
+    TOneRun drawn = play(" --no-idle");
+    TOneRun idling = play("");
+    ASSERT_EQ(drawn.run.exitCode, 0) << drawn.run.output.substr(0, 2000);
+    ASSERT_EQ(idling.run.exitCode, 0) << idling.run.output.substr(0, 2000);
+
+    int drawnStarts = 0, idlingStarts = 0;
+    std::string drawnTrace = withoutIdleLines(drawn.run.output, drawnStarts);
+    std::string idlingTrace = withoutIdleLines(idling.run.output, idlingStarts);
+    EXPECT_EQ(drawnStarts, 0);
+    EXPECT_GT(idlingStarts, 0) << "the run never came to rest";
+    EXPECT_EQ(idlingTrace, drawnTrace);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_FALSE(drawn.shots[i].empty()) << "frame " << shots[i];
+        EXPECT_TRUE(idling.shots[i] == drawn.shots[i])
+            << "the screenshot of frame " << shots[i] << " differs";
+    }
+}

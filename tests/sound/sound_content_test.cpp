@@ -41,16 +41,23 @@ TEST_F(SoundContentTest, EveryFileOfTheTableExistsAndDecodes) {
     ASSERT_FALSE(snd.musics.empty());
     ASSERT_FALSE(snd.sounds.empty());
     ASSERT_FALSE(snd.comments.empty());
+    // Loading reads only the headers, so every file is decoded through here.
     for (const TMusicDataPtr& music : snd.musics) {
         EXPECT_EQ(svc::fileType(music->url), svc::FILE_REGULAR) << music->url;
         EXPECT_NE(music->snd, nullptr) << music->id << ": " << music->url;
+        EXPECT_TRUE(svc::soundDecodes(music->snd)) << music->id << ": " << music->url;
     }
-    for (const TSoundDataPtr& sound : snd.sounds)
+    for (const TSoundDataPtr& sound : snd.sounds) {
         EXPECT_NE(sound->snd, nullptr) << sound->id << ": " << sound->url;
+        EXPECT_TRUE(svc::soundDecodes(sound->snd)) << sound->id << ": " << sound->url;
+    }
     for (const TSoundDataPtr& phrase : snd.comments) {
         EXPECT_NE(phrase->snd, nullptr) << phrase->id << ": " << phrase->url;
+        EXPECT_TRUE(svc::soundDecodes(phrase->snd)) << phrase->id << ": " << phrase->url;
     }
-    EXPECT_NE(svc::loadSound("sfx/inne/intr.ogg"), nullptr) << "the logo intro";
+    svc::TSoundPtr intro = svc::loadSound("sfx/inne/intr.ogg");
+    EXPECT_NE(intro, nullptr) << "the logo intro";
+    EXPECT_TRUE(svc::soundDecodes(intro)) << "the logo intro";
 }
 
 TEST_F(SoundContentTest, EveryIdTheGameAsksForIsThere) {
