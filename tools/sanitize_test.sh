@@ -8,7 +8,11 @@
 # LeakSanitizer stops the process's threads with a tracer thread that
 # crashes when Mesa's software rasteriser runs worker threads of its own
 # (seen in ImageFontTest.TextStartsAtItsTopLeftCorner), so the rasteriser
-# runs on the calling thread: LP_NUM_THREADS=0.
+# runs on the calling thread: LP_NUM_THREADS=0. The tracer still crashes
+# now and then at exit on a loaded machine, after the test has passed and
+# without a leak report: every test runs through
+# tests/sanitizer/retry_tracer_crash.sh, which runs it again in that case
+# alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-asan

@@ -37,7 +37,9 @@ failed=()
 for seed in "${seeds[@]}"; do
   rm -rf "$out/seed-$seed"
   log="$out/seed-$seed.log"
-  "$build/brodlin" --headless --fixed-step --no-intro --autoplay --seed "$seed" --frames 400000 \
+  # The launcher of the sanitizer suite: it runs the cup again only when
+  # LeakSanitizer's tracer itself crashed at exit.
+  tests/sanitizer/retry_tracer_crash.sh "$build/brodlin" --headless --fixed-step --no-intro --autoplay --seed "$seed" --frames 400000 \
     --data-dir "$out/seed-$seed" --debug-log - >"$log" 2>&1
   code=$?
   reason=""
