@@ -4,8 +4,9 @@
 // with the pass gauge and the results panel, 300 live particles and 4
 // captions. Effects are updated outside the timed part. Prints the median
 // frame time of the frame as the game draws it (the table at rest kept as
-// one picture) and of the same frame drawn plainly, and, last, the ratio of
-// the first to a 60 Hz frame.
+// one picture, copied back only where something moved over it) and of the
+// same frame drawn plainly, and, last, the ratio of the first to a 60 Hz
+// frame.
 //
 //   bench_match                  the measurement
 //   bench_match --screenshot P   also writes a PNG of the measured frame to P,
@@ -134,6 +135,30 @@ const TSlice SLICES[] = {
          drawParticles();
          svc::resetDrawState();
      }},
+    {"background and particles",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         drawParticles();
+         svc::resetDrawState();
+     }},
+    {"background and captions",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         drawCaptions();
+         svc::resetDrawState();
+     }},
+    {"background and particles",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         drawParticles();
+         svc::resetDrawState();
+     }},
+    {"background and captions",
+     [](TMainGame& g) {
+         g.level->drawBack();
+         drawCaptions();
+         svc::resetDrawState();
+     }},
     {"background and HUD",
      [](TMainGame& g) {
          g.level->drawBack();
@@ -201,10 +226,11 @@ int main(int argc, char** argv) {
         drawFrame(game);
     }
     // Reading one pixel back waits for the software OpenGL to finish the
-    // frame, as a swap with a real display would. The same frames are
-    // measured with the table's still layer kept as a picture, as the game
-    // draws them, and drawn plainly.
-    std::vector<double> submitted, finished, plain;
+    // frame, as a swap with a real display would. The frames are measured
+    // as the game draws them (the table at rest kept as a picture, copied
+    // back only where something moved over it), then as many frames drawn
+    // plainly. Each run of frames is drawn one after the other, as in play.
+    std::vector<double> submitted, finished, plain, copyShares;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         bench::nextFrame();
         topUpEffects();
@@ -217,15 +243,21 @@ int main(int argc, char** argv) {
         auto done = std::chrono::steady_clock::now();
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
-
-        svc::setStillLayers(false);
+        copyShares.push_back(svc::stillPictureLastCopyShare());
+    }
+    svc::setStillLayers(false);
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        bench::nextFrame();
+        topUpEffects();
+        updateParticles(nullptr);
+        updateCaptions(nullptr);
         auto plainStart = std::chrono::steady_clock::now();
         drawFrame(game);
         svc::grabPixmap(0, 0, 1, 1);
         plain.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - plainStart).count());
-        svc::setStillLayers(true);
     }
+    svc::setStillLayers(true);
     if (!screenshot.empty() && svc::saveScreenshot(screenshot)) {
         std::printf("screenshot: %s\n", screenshot.c_str());
         // The same frame with every card shadow drawn whole, to compare.
@@ -248,6 +280,8 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", svc::rendererName().c_str());
     std::printf("table cards: %d, particles: %zu, captions: %zu\n", TABLE_CARDS, particleList.size(),
                 captionList.size());
+    std::printf("kept picture copied back over %.0f %% of the screen (median)\n",
+                100 * bench::median(copyShares));
     std::printf("median submit (until presentFrame returns): %.3f ms\n", bench::median(submitted));
     std::printf("median frame drawn plainly, without the kept picture: %.3f ms (ratio %.3f)\n",
                 bench::median(plain), bench::median(plain) / bench::FRAME_60HZ_MS);

@@ -164,10 +164,14 @@ int TTabele::update() {
 }
 
 int TTabele::draw() {
+    // The tables are hundreds of glyphs that rest while the sparkles, the
+    // fade and the cursor move over them: one picture while they do.
+    svc::beginStillLayer();
     _drawBack();
     _drawPhase();
     svc::resetDrawState();
     _drawGui();
+    svc::endStillLayer();
     drawParticles();
     drawTutorial(*this);
     svc::resetDrawState();

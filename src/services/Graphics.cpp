@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,7 +85,17 @@ struct TStillLayer {
     detail::TTexture picture;         // `last`, drawn once, when valid
     bool pictureValid = false;
     int copies = 0;  // frames the picture stood in for the layer
+    // While `onScreen` holds, the screen shows the picture everywhere but in
+    // the tiles drawn on since it was put there, so the next frame of an
+    // unchanged layer only copies those tiles back.
+    bool onScreen = false;
+    float lastCopyShare = 0;  // of the screen, by the last copy
+    int tileCols = 0, tileRows = 0;
+    std::vector<bool> drawnOn;  // tileCols x tileRows, row by row
 };
+
+// Side of the square tiles the screen is tracked in for the still layer.
+constexpr int STILL_TILE = 16;
 
 // Idling in a window: a frame that draws what the last shown frame drew
 // need not be shown again. Each frame's drawing leaves a fingerprint; after
@@ -123,6 +134,10 @@ struct TGraphics {
     TDrawState state;
     bool viewportWhole = true;  // no clipping needed
     TQuadBatch batch;
+    // A clear of the screen not sent yet: it goes out before the next
+    // drawing, and a still layer that starts straight after it makes it
+    // needless.
+    std::optional<TQuadBatch> pendingClear;
     bool skipUnseen = false;
     TStillLayer still;
     TIdle idle;
@@ -284,6 +299,43 @@ void _fingerprintQuad(SDL_Texture* texture, bool opaque, TSampling sampling, con
 
 // Appends one quad (corners in order around the rectangle), cut to the
 // viewport when it reaches outside.
+// Notes that the pixels between (x0, y0) and (x1, y1) may have changed
+// while the screen holds the still layer's picture.
+void _markDrawnOn(float x0, float y0, float x1, float y1) {
+    TGraphics& g = gfx();
+    TStillLayer& layer = g.still;
+    if (!layer.onScreen) return;
+    // A pixel is drawn when its centre is covered; one more all round
+    // allows for the rasteriser's rounding. NaN edges cover nothing.
+    auto pixel = [](float v, int limit) { return v > 0 ? (v < float(limit) ? int(v) : limit) : 0; };
+    int left = pixel(std::floor(x0) - 1, g.targetW), right = pixel(std::ceil(x1) + 1, g.targetW);
+    int top = pixel(std::floor(y0) - 1, g.targetH), bottom = pixel(std::ceil(y1) + 1, g.targetH);
+    if (right <= left || bottom <= top) return;
+    for (int row = top / STILL_TILE; row <= (bottom - 1) / STILL_TILE && row < layer.tileRows; ++row) {
+        for (int col = left / STILL_TILE; col <= (right - 1) / STILL_TILE && col < layer.tileCols; ++col)
+            layer.drawnOn[std::size_t(row) * std::size_t(layer.tileCols) + std::size_t(col)] = true;
+    }
+}
+
+void _markQuadDrawnOn(const SDL_FPoint (&corners)[4]) {
+    const TGraphics& g = gfx();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (!g.viewportWhole) {
+        const SDL_Rect& v = g.state.viewport;
+        x0 = std::max(x0, float(v.x));
+        y0 = std::max(y0, float(v.y));
+        x1 = std::min(x1, float(v.x + v.w));
+        y1 = std::min(y1, float(v.y + v.h));
+    }
+    _markDrawnOn(x0, y0, x1, y1);
+}
+
 void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
                const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();
@@ -291,6 +343,7 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
     SDL_Color colour = _vertexColour();
     if (_idleApplies()) _fingerprintQuad(texture, opaque, sampling, corners, uv, colour);
     if (!_frameDrawn()) return;
+    if (!g.still.recording) _markQuadDrawnOn(corners);
     if (g.viewportWhole || _insideViewport(corners)) {
         TQuadBatch& batch = _batchFor(texture, opaque, sampling);
         int first = int(batch.vertices.size());
@@ -317,9 +370,14 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
 void _sendBatch(const TQuadBatch& batch) {
     if (!batch.texture) {
         const SDL_Color& c = batch.clearColour;
+        const SDL_Rect& r = batch.clearRect;
         SDL_SetRenderDrawColor(g_renderer, c.r, c.g, c.b, c.a);
-        SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(g_renderer, &batch.clearRect);
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= gfx().targetW && r.y + r.h >= gfx().targetH) {
+            SDL_RenderClear(g_renderer);  // cheaper than a rectangle for a software OpenGL
+        } else {
+            SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(g_renderer, &r);
+        }
         return;
     }
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
@@ -371,6 +429,52 @@ bool _drawStillPicture(const std::vector<TQuadBatch>& batches) {
     return true;
 }
 
+// Copies the kept picture onto the screen: whole, or only over the tiles
+// drawn on since it was last put there. Either way it is one draw, and
+// afterwards the screen shows the picture alone.
+void _putStillPictureOnScreen() {
+    TGraphics& g = gfx();
+    TStillLayer& layer = g.still;
+    layer.lastCopyShare = 1;
+    if (!layer.onScreen) {
+        SDL_RenderCopy(g_renderer, layer.picture.get(), nullptr, nullptr);
+    } else {
+        TQuadBatch copy;
+        copy.texture = layer.picture.get();
+        copy.blend = SDL_BLENDMODE_NONE;
+        copy.sampling = TSampling::Nearest;
+        const float w = float(g.targetW), h = float(g.targetH);
+        auto corner = [&](int x, int y) {
+            float fx = float(std::min(x, g.targetW)), fy = float(std::min(y, g.targetH));
+            return SDL_Vertex{{fx, fy}, {255, 255, 255, 255}, {fx / w, fy / h}};
+        };
+        for (int row = 0; row < layer.tileRows; ++row) {
+            const std::size_t rowStart = std::size_t(row) * std::size_t(layer.tileCols);
+            for (int col = 0; col < layer.tileCols;) {
+                if (!layer.drawnOn[rowStart + std::size_t(col)]) {
+                    ++col;
+                    continue;
+                }
+                int run = col;
+                while (run < layer.tileCols && layer.drawnOn[rowStart + std::size_t(run)]) ++run;
+                int first = int(copy.vertices.size());
+                int x0 = col * STILL_TILE, x1 = run * STILL_TILE, y0 = row * STILL_TILE, y1 = y0 + STILL_TILE;
+                for (SDL_Vertex v : {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)})
+                    copy.vertices.push_back(v);
+                for (int offset : {0, 1, 2, 0, 2, 3}) copy.indices.push_back(first + offset);
+                col = run;
+            }
+        }
+        if (!copy.indices.empty()) _sendBatch(copy);
+        long tiles = std::count(layer.drawnOn.begin(), layer.drawnOn.end(), true);
+        layer.lastCopyShare = layer.drawnOn.empty() ? 0 : float(tiles) / float(layer.drawnOn.size());
+    }
+    layer.onScreen = true;
+    layer.tileCols = (g.targetW + STILL_TILE - 1) / STILL_TILE;
+    layer.tileRows = (g.targetH + STILL_TILE - 1) / STILL_TILE;
+    layer.drawnOn.assign(std::size_t(layer.tileCols) * std::size_t(layer.tileRows), false);
+}
+
 // Makes the virtual screen texture at the virtual size and binds it.
 bool _makeTarget() {
     TGraphics& g = gfx();
@@ -381,6 +485,7 @@ bool _makeTarget() {
     g.targetH = h;
     g.lastFrameKept = false;
     g.still.pictureValid = false;
+    g.still.onScreen = false;
     g.idle.redrawAsked = true;
     SDL_SetTextureBlendMode(g.target.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(g_renderer, g.target.get());
@@ -677,6 +782,15 @@ bool maskedBlend() {
 
 void flushQuads() {
     TGraphics& g = gfx();
+    if (g.pendingClear) {
+        TQuadBatch clear = std::move(*g.pendingClear);
+        g.pendingClear.reset();
+        if (g_renderer) {
+            const SDL_Rect& r = clear.clearRect;
+            _markDrawnOn(float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h));
+            _sendBatch(clear);
+        }
+    }
     TQuadBatch& batch = g.batch;
     if (batch.indices.empty() || !g_renderer) {
         batch.vertices.clear();
@@ -763,7 +877,9 @@ void closeGraphics() {
     g.batch = TQuadBatch{};
     g.still.picture.reset();
     g.still.pictureValid = false;
+    g.still.onScreen = false;
     g.still.recording = false;
+    g.pendingClear.reset();
     g.still.pending.clear();
     g.still.last.clear();
     g.changedAt.clear();
@@ -891,20 +1007,15 @@ void clearScreen() {
     }
     if (!_frameDrawn()) return;
     detail::flushQuads();
-    const TDrawState& s = gfx().state;
-    if (gfx().still.recording) {
-        TQuadBatch clear;
-        clear.clearColour = SDL_Color{Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255};
-        clear.clearRect = gfx().viewportWhole ? SDL_Rect{0, 0, gfx().targetW, gfx().targetH} : s.viewport;
-        gfx().still.pending.push_back(std::move(clear));
-        return;
-    }
-    SDL_SetRenderDrawColor(g_renderer, Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255);
-    if (gfx().viewportWhole) {
-        SDL_RenderClear(g_renderer);
+    TGraphics& g = gfx();
+    const TDrawState& s = g.state;
+    TQuadBatch clear;
+    clear.clearColour = SDL_Color{Uint8(s.clearR), Uint8(s.clearG), Uint8(s.clearB), 255};
+    clear.clearRect = g.viewportWhole ? SDL_Rect{0, 0, g.targetW, g.targetH} : s.viewport;
+    if (g.still.recording) {
+        g.still.pending.push_back(std::move(clear));
     } else {
-        SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(g_renderer, &s.viewport);
+        g.pendingClear = std::move(clear);
     }
 }
 
@@ -944,9 +1055,14 @@ bool frameIsDrawn() {
 
 void beginStillLayer() {
     TGraphics& g = gfx();
+    bool recording = g_renderer && g.still.enabled && _frameDrawn();
+    // The layer starts with a clear of the whole screen: one just before
+    // it, with nothing drawn since, need not be sent.
+    if (recording && g.viewportWhole && g.pendingClear && g.batch.indices.empty()) g.pendingClear.reset();
     detail::flushQuads();
     g.still.pending.clear();
-    g.still.recording = g_renderer && g.still.enabled && _frameDrawn();
+    g.still.recording = recording;
+    if (!recording) g.still.onScreen = false;
     clearScreen();
 }
 
@@ -958,13 +1074,14 @@ void endStillLayer() {
     layer.recording = false;
     bool same = layer.pending == layer.last && !_texturesChangedSince(layer.pending, layer.lastRecordedAt);
     if (same && (layer.pictureValid || _drawStillPicture(layer.pending))) {
-        SDL_RenderCopy(g_renderer, layer.picture.get(), nullptr, nullptr);
+        _putStillPictureOnScreen();
         ++layer.copies;
         return;
     }
     // Changing: drawn as it comes until it stays the same for a frame.
     for (const TQuadBatch& batch : layer.pending) _sendBatch(batch);
     layer.pictureValid = false;
+    layer.onScreen = false;
     layer.last = std::move(layer.pending);
     layer.pending.clear();
     layer.lastRecordedAt = g.textureChanges;
@@ -977,6 +1094,10 @@ void setStillLayers(bool on) {
 
 int stillPictureCopies() {
     return gfx().still.copies;
+}
+
+float stillPictureLastCopyShare() {
+    return gfx().still.lastCopyShare;
 }
 
 void setIdleWhenStill(bool on) {

@@ -81,6 +81,9 @@ void endStillLayer();
 void setStillLayers(bool on);
 // How many times a kept picture has stood in for its layer so far.
 int stillPictureCopies();
+// The share of the screen (0 to 1) the last such copy covered: the whole
+// screen when the picture was new there, else what moved over it since.
+float stillPictureLastCopyShare();
 
 // Idling. In a window, once two frames in a row drew exactly the same
 // picture, the following frames are traced instead of drawn: the game runs

@@ -46,16 +46,17 @@ public:
         if (auto action = at.find(frame); action != at.end()) action->second(*this);
         return TMainGame::update();
     }
+    // The frame as the game draws it comes first: after frames drawn the
+    // same way, the kept picture is copied back only where things moved.
     int draw() override {
         if (frame % CHECK_EVERY != 0) return TMainGame::draw();
+        TMainGame::draw();
+        svc::TPixmap composed = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
         svc::setStillLayers(false);
         svc::clearScreen();
         TMainGame::draw();
         svc::TPixmap plain = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
         svc::setStillLayers(true);
-        svc::clearScreen();
-        TMainGame::draw();
-        svc::TPixmap composed = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
         ++compared;
         if (plain.pixels != composed.pixels) ++differing;
         return 0;

@@ -1,6 +1,8 @@
 // Still layers: a layer drawn the same as last frame is one copy of the
 // picture kept from then, with the pixels of drawing it; any change in it
 // (where, what colour, a texture's pixels, the clear colour) draws it anew.
+// While the screen holds the picture, the copy covers only what was drawn
+// over it since: whatever was drawn there is gone the frame after.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +21,7 @@ public:
     svc::TImagePtr tile;
     float tileX = 100;
     int rectR = 0;
+    bool clearFirst = false;  // as the game's loop does before each frame
 
 protected:
     void SetUp() override {
@@ -33,7 +36,10 @@ protected:
 
     // A frame: the layer (a tile, a half-transparent rectangle over it),
     // then a moving square on top; returns the whole screen.
-    svc::TPixmap frame(float moving) {
+    svc::TPixmap frame(float moving, const std::function<void()>& before = {},
+                       const std::function<void()>& over = {}) {
+        if (clearFirst) svc::clearScreen();
+        if (before) before();
         svc::beginStillLayer();
         svc::resetDrawState();
         svc::drawImage(tile, tileX, 100);
@@ -45,14 +51,17 @@ protected:
         svc::setColour(255, 255, 255);
         svc::drawRect(moving, 300, 10, 10);
         svc::resetDrawState();
+        if (over) over();
+        svc::resetDrawState();
         svc::TPixmap screen = svc::grabPixmap(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
         svc::presentFrame();
         return screen;
     }
     // The same frame with the layer drawn as usual.
-    svc::TPixmap plainFrame(float moving) {
+    svc::TPixmap plainFrame(float moving, const std::function<void()>& before = {},
+                            const std::function<void()>& over = {}) {
         svc::setStillLayers(false);
-        svc::TPixmap screen = frame(moving);
+        svc::TPixmap screen = frame(moving, before, over);
         svc::setStillLayers(true);
         return screen;
     }
@@ -107,6 +116,105 @@ TEST_F(StillLayerTest, AnyChangeInTheLayerIsDrawnAtOnce) {
         EXPECT_EQ(svc::stillPictureCopies(), copiesBefore + 1);
         svc::setClearColour(0, 0, 0);
     }
+}
+
+struct TOverCase {
+    const char* name;
+    std::function<void()> before, over;  // drawn before the layer, over it
+};
+
+TEST_F(StillLayerTest, WhatWasDrawnOverThePictureIsGoneTheFrameAfter) {
+    auto faint = [] {
+        svc::setColour(250, 120, 0);
+        svc::setAlpha(0.6f);
+    };
+    const TOverCase cases[] = {
+        {"a turned picture across tiles",
+         {},
+         [this] {
+             svc::setRotation(30);
+             svc::setScale(3, 2);
+             svc::drawImage(tile, 500, 400);
+         }},
+        {"a line across the screen",
+         {},
+         [=] {
+             faint();
+             svc::drawLine(0, 0, 1023, 767);
+         }},
+        {"the whole screen faded",
+         {},
+         [=] {
+             faint();
+             svc::drawRect(0, 0, 1024, 768);
+         }},
+        {"the far corner",
+         {},
+         [=] {
+             faint();
+             svc::drawRect(1000, 750, 40, 40);
+         }},
+        {"a quad cut by a viewport",
+         {},
+         [=] {
+             svc::setViewport(600, 100, 50, 50);
+             faint();
+             svc::drawRect(550, 50, 200, 200);
+             svc::setViewport(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
+         }},
+        {"a clear of part of the screen",
+         {},
+         [] {
+             svc::setClearColour(0, 90, 0);
+             svc::setViewport(200, 500, 300, 100);
+             svc::clearScreen();
+             svc::setViewport(0, 0, svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT);
+             svc::setClearColour(0, 0, 0);
+         }},
+        {"a clear of the whole screen",
+         {},
+         [] {
+             svc::setClearColour(90, 0, 0);
+             svc::clearScreen();
+             svc::setClearColour(0, 0, 0);
+         }},
+        {"drawn before the layer",
+         [=] {
+             faint();
+             svc::drawRect(300, 600, 80, 80);
+         },
+         {}},
+    };
+    for (bool clearFirst : {false, true}) {
+        this->clearFirst = clearFirst;
+        for (const TOverCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (clearFirst ? ", the screen cleared first" : ""));
+            frame(10);
+            frame(10);
+            int copiesBefore = svc::stillPictureCopies();
+            svc::TPixmap withOver = frame(10, c.before, c.over);
+            svc::TPixmap after = frame(10);
+            EXPECT_EQ(svc::stillPictureCopies(), copiesBefore + 2) << "the layer rested throughout";
+            EXPECT_EQ(after.pixels, plainFrame(10).pixels);
+            frame(10);
+            EXPECT_EQ(withOver.pixels, plainFrame(10, c.before, c.over).pixels);
+        }
+    }
+}
+
+TEST_F(StillLayerTest, AFrameWithoutTheLayerInBetweenIsGoneToo) {
+    frame(10);
+    frame(10);
+    // Another screen's frame: its own picture, no still layer.
+    svc::clearScreen();
+    svc::setScale(6, 6);
+    svc::drawImage(tile, 300, 200);
+    svc::resetDrawState();
+    svc::presentFrame();
+    int copiesBefore = svc::stillPictureCopies();
+    svc::TPixmap back = frame(10);
+    EXPECT_EQ(svc::stillPictureCopies(), copiesBefore + 1);
+    EXPECT_EQ(back.pixels, plainFrame(10).pixels);
 }
 
 TEST_F(StillLayerTest, TurnedOffTheLayerIsAlwaysDrawn) {
