@@ -343,7 +343,7 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
     SDL_Color colour = _vertexColour();
     if (_idleApplies()) _fingerprintQuad(texture, opaque, sampling, corners, uv, colour);
     if (!_frameDrawn()) return;
-    if (!g.still.recording) _markQuadDrawnOn(corners);
+    if (g.still.onScreen && !g.still.recording) _markQuadDrawnOn(corners);
     if (g.viewportWhole || _insideViewport(corners)) {
         TQuadBatch& batch = _batchFor(texture, opaque, sampling);
         int first = int(batch.vertices.size());
