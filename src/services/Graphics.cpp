@@ -297,8 +297,6 @@ void _fingerprintQuad(SDL_Texture* texture, bool opaque, TSampling sampling, con
     _fingerprintWords(words, std::size(words));
 }
 
-// Appends one quad (corners in order around the rectangle), cut to the
-// viewport when it reaches outside.
 // Notes that the pixels between (x0, y0) and (x1, y1) may have changed
 // while the screen holds the still layer's picture.
 void _markDrawnOn(float x0, float y0, float x1, float y1) {
@@ -336,6 +334,8 @@ void _markQuadDrawnOn(const SDL_FPoint (&corners)[4]) {
     _markDrawnOn(x0, y0, x1, y1);
 }
 
+// Appends one quad (corners in order around the rectangle), cut to the
+// viewport when it reaches outside.
 void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_FPoint (&corners)[4],
                const SDL_FPoint (&uv)[4]) {
     TGraphics& g = gfx();

@@ -73,8 +73,10 @@ bool frameIsDrawn();
 // screen and starts it, endStillLayer ends it. When the layer draws exactly
 // what it drew last frame with textures unchanged, the picture kept from
 // then is copied in one opaque copy instead: the same pixels for much less
-// work. A layer that changes from frame to frame is drawn as usual. No
-// read-back between the two calls.
+// work. While the screen still holds that picture, the copy covers only the
+// tiles drawn on since (what moved over the layer last frame). A layer that
+// changes from frame to frame is drawn as usual. No read-back between the
+// two calls.
 void beginStillLayer();
 void endStillLayer();
 // On by default; off draws every layer as usual (to compare the two).
