@@ -100,75 +100,38 @@ void drawFrame(TMainGame& game) {
     svc::presentFrame();
 }
 
-// The first layers of the frame alone, to see where the time goes.
+// The background alone and under one part of the frame, to see where the
+// time goes.
 struct TSlice {
     const char* name;
-    void (*draw)(TMainGame&);
+    void (*part)(TMainGame&);
 };
 const TSlice SLICES[] = {
-    {"background", [](TMainGame& g) { g.level->drawBack(); }},
+    {"background", [](TMainGame&) {}},
     {"background and mask",
      [](TMainGame& g) {
-         g.level->drawBack();
          svc::setColour(0, 0, 0);
          svc::setAlpha(0.6f);
          for (const TDim& part : g.maskParts)
              svc::drawSubImageRect(g.mask, part.x, part.y, part.w, part.h, part.x, part.y, part.w, part.h);
-         svc::resetDrawState();
      }},
-    {"background and cards",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         g.level->drawCards();
-         svc::resetDrawState();
-     }},
-    {"background and deck",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         g.level->drawDeck();
-         svc::resetDrawState();
-     }},
+    {"background and cards", [](TMainGame& g) { g.level->drawCards(); }},
+    {"background and deck", [](TMainGame& g) { g.level->drawDeck(); }},
     {"background and effects",
-     [](TMainGame& g) {
-         g.level->drawBack();
+     [](TMainGame&) {
          drawCaptions();
          drawParticles();
-         svc::resetDrawState();
      }},
-    {"background and particles",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         drawParticles();
-         svc::resetDrawState();
-     }},
-    {"background and captions",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         drawCaptions();
-         svc::resetDrawState();
-     }},
-    {"background and particles",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         drawParticles();
-         svc::resetDrawState();
-     }},
-    {"background and captions",
-     [](TMainGame& g) {
-         g.level->drawBack();
-         drawCaptions();
-         svc::resetDrawState();
-     }},
+    {"background and particles", [](TMainGame&) { drawParticles(); }},
+    {"background and captions", [](TMainGame&) { drawCaptions(); }},
     {"background and HUD",
      [](TMainGame& g) {
-         g.level->drawBack();
          g._drawPanels();
          g._drawWyniki();
          g._drawPass();
          g._drawGui();
          g._drawNumbers();
          g._drawPaires();
-         svc::resetDrawState();
      }},
 };
 
@@ -178,7 +141,9 @@ double measureSlice(TMainGame& game, const TSlice& slice, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         auto start = std::chrono::steady_clock::now();
         svc::clearScreen();
-        slice.draw(game);
+        game.level->drawBack();
+        slice.part(game);
+        svc::resetDrawState();
         svc::presentFrame();
         svc::grabPixmap(0, 0, 1, 1);
         times.push_back(

@@ -6,19 +6,12 @@
 
 #include <string>
 
+#include "CupTestSupport.h"
 #include "DialogTestSupport.h"
 #include "effects/Particles.h"
-#include "player/Managers.h"
-#include "player/Profile.h"
-#include "player/ProfileManager.h"
 #include "screens/Tabele.h"
 #include "services/Graphics.h"
 #include "services/Platform.h"
-#include "services/Random.h"
-#include "tournament/CupProgress.h"
-#include "tournament/LevelManager.h"
-#include "tournament/Team.h"
-#include "tournament/WorldCup.h"
 
 namespace {
 
@@ -66,35 +59,20 @@ protected:
 
     void SetUp() override {
         DialogTest::SetUp();
-        svc::seedRnd(7);
         svc::setStillLayers(true);
-        loadTeams();
-        levelManager().setup();
-        TProfile& p = profile();
-        setCupProfile(&p);
-        p.team = findTeamById(5);
-        p.QUEST_startNew();
-        ASSERT_EQ(p.worldCup->nextMecz(p), "MAIN-GAME");
+        startTestCup(5);
     }
     void TearDown() override {
-        TProfile& p = profile();
-        p.worldCup.reset();
-        p.team = nullptr;
-        p.mecz = p.meczLM = nullptr;
-        p.meczID = p.levelId = 0;
-        resetLevelManager();
-        resetTeams();
+        endTestCup();
         particleList.clear();
         DialogTest::TearDown();
     }
-
-    static TProfile& profile() { return profileManager().activeProfile(); }
 };
 
 TEST_F(TabeleStillTest, TheTablesLookTheSameDrawnFromTheKeptPicture) {
     TComparingTabele tables;
     tables.setup();
-    TWorldCup& cup = *profile().worldCup;
+    TWorldCup& cup = *cupTestProfile().worldCup;
     int other = (cup.getProfileGroupI() + 1) % TTabele::GROUPS;
     TDim tab = tables.tabHitRect(other);
     std::string clickTab =

@@ -10,17 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "CupTestSupport.h"
 #include "DialogTestSupport.h"
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
-#include "player/Managers.h"
-#include "player/Profile.h"
-#include "player/ProfileManager.h"
-#include "services/Random.h"
-#include "tournament/CupProgress.h"
-#include "tournament/LevelManager.h"
-#include "tournament/Team.h"
-#include "tournament/WorldCup.h"
 
 namespace {
 
@@ -45,27 +38,14 @@ protected:
 
     void SetUp() override {
         DialogTest::SetUp();
-        svc::seedRnd(7);
-        loadTeams();
-        levelManager().setup();
-        TProfile& p = profile();
-        setCupProfile(&p);
-        p.team = findTeamById(PLAYER_TEAM);
-        p.QUEST_startNew();
-        ASSERT_EQ(cup().nextMecz(p), "MAIN-GAME");
+        startTestCup(PLAYER_TEAM);
     }
     void TearDown() override {
-        TProfile& p = profile();
-        p.worldCup.reset();
-        p.team = nullptr;
-        p.mecz = p.meczLM = nullptr;
-        p.meczID = p.levelId = 0;
-        resetLevelManager();
-        resetTeams();
+        endTestCup();
         DialogTest::TearDown();
     }
 
-    static TProfile& profile() { return profileManager().activeProfile(); }
+    static TProfile& profile() { return cupTestProfile(); }
     static TWorldCup& cup() { return *profile().worldCup; }
 
     // Plays the rest of the player's current match to this score (player
