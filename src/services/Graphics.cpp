@@ -448,6 +448,7 @@ void _putStillPictureOnScreen() {
             float fx = float(std::min(x, g.targetW)), fy = float(std::min(y, g.targetH));
             return SDL_Vertex{{fx, fy}, {255, 255, 255, 255}, {fx / w, fy / h}};
         };
+        long tiles = 0;
         for (int row = 0; row < layer.tileRows; ++row) {
             const std::size_t rowStart = std::size_t(row) * std::size_t(layer.tileCols);
             for (int col = 0; col < layer.tileCols;) {
@@ -462,11 +463,11 @@ void _putStillPictureOnScreen() {
                 for (SDL_Vertex v : {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)})
                     copy.vertices.push_back(v);
                 for (int offset : {0, 1, 2, 0, 2, 3}) copy.indices.push_back(first + offset);
+                tiles += run - col;
                 col = run;
             }
         }
         if (!copy.indices.empty()) _sendBatch(copy);
-        long tiles = std::count(layer.drawnOn.begin(), layer.drawnOn.end(), true);
         layer.lastCopyShare = layer.drawnOn.empty() ? 0 : float(tiles) / float(layer.drawnOn.size());
     }
     layer.onScreen = true;
