@@ -338,17 +338,18 @@ struct TSharingSet {
     std::vector<svc::TImagePtr> all() const { return {strip, soft, plain}; }
 };
 
-TSharingSet makeSharingSet() {
+// The strip goes through a PNG file at `stripPath`, which must be the
+// test's own: tests run side by side would write over each other's.
+TSharingSet makeSharingSet(const std::string& stripPath) {
     svc::TPixmap strip(12, 6, 0xFFFF0000);
     for (int y = 0; y < 6; ++y) {
         for (int x = 6; x < 12; ++x) strip.at(x, y) = 0xFF00FF00;
     }
-    std::string path = ::testing::TempDir() + "sharing_strip.png";
-    EXPECT_TRUE(svc::savePixmapPng(strip, path));
+    EXPECT_TRUE(svc::savePixmapPng(strip, stripPath));
     svc::TPixmap soft(10, 10, 0xFF0000FF);
     for (int x = 0; x < 10; ++x) soft.at(x, 0) = 0x400000FF;
     soft.at(5, 5) = 0x70FFFF00;  // below the masked-blend threshold
-    return {svc::loadAnimImage(path, 6, 6, 0, 2, svc::IMAGE_FILTERED),
+    return {svc::loadAnimImage(stripPath, 6, 6, 0, 2, svc::IMAGE_FILTERED),
             svc::loadImage(soft, svc::IMAGE_FILTERED), svc::loadImage(svc::TPixmap(3, 3, 0xFFFFFFFF), 0)};
 }
 
@@ -377,7 +378,7 @@ svc::TPixmap drawSharingScene(const TSharingSet& set) {
 }
 
 TEST_F(ImageTest, SharedTextureDrawsTheSamePixelsAsOwnTextures) {
-    TSharingSet set = makeSharingSet();
+    TSharingSet set = makeSharingSet(tempPath("sharing_strip.png"));
     svc::TPixmap own = drawSharingScene(set);
     ASSERT_EQ(svc::shareTexture(set.all()), 3);
     svc::TPixmap shared = drawSharingScene(set);
@@ -388,7 +389,7 @@ TEST_F(ImageTest, SharedTextureDrawsTheSamePixelsAsOwnTextures) {
 }
 
 TEST_F(ImageTest, SharingNeedsTwoImagesThatFitOnOnePage) {
-    TSharingSet set = makeSharingSet();
+    TSharingSet set = makeSharingSet(tempPath("sharing_strip.png"));
     EXPECT_EQ(svc::shareTexture({set.plain}), 0);
     EXPECT_EQ(svc::shareTexture({set.plain, set.plain, nullptr}), 0) << "the same image counts once";
     svc::TImagePtr tooWide = svc::loadImage(svc::TPixmap(3000, 2, 0xFFFFFFFF), 0);
@@ -398,7 +399,7 @@ TEST_F(ImageTest, SharingNeedsTwoImagesThatFitOnOnePage) {
 }
 
 TEST_F(ImageTest, UnlockingASharedImageChangesOnlyItsOwnPixels) {
-    TSharingSet set = makeSharingSet();
+    TSharingSet set = makeSharingSet(tempPath("sharing_strip.png"));
     ASSERT_EQ(svc::shareTexture(set.all()), 3);
     svc::TPixmap* pixels = svc::lockImage(set.plain);
     ASSERT_NE(pixels, nullptr);
@@ -414,7 +415,7 @@ TEST_F(ImageTest, UnlockingASharedImageChangesOnlyItsOwnPixels) {
 }
 
 TEST_F(ImageTest, SharedImagesOutliveAFreedMemberAndANewRenderer) {
-    TSharingSet set = makeSharingSet();
+    TSharingSet set = makeSharingSet(tempPath("sharing_strip.png"));
     ASSERT_EQ(svc::shareTexture(set.all()), 3);
     set.soft.reset();
     ASSERT_TRUE(svc::openGraphics(800, 600, 0));
