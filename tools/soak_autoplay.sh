@@ -25,12 +25,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j2 --target brodlin || exit 1
 
-# The sanitizer settings of tools/sanitize_test.sh (see there why).
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0}
-export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+source tests/sanitizer/sanitizer_env.sh
 out="$build/soak"
 mkdir -p "$out"
 failed=()

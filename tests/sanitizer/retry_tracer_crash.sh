@@ -7,11 +7,10 @@
 # exception: when LeakSanitizer's own tracer crashed during the leak check
 # at exit ("Tracer caught signal", then "LeakSanitizer has encountered a
 # fatal error"), the command runs again, at most twice more. That crash is
-# in the sanitizer's runtime, not in the code under test: the tracer stops
-# every thread to scan their stacks, and now and then it faults on a thread
-# of the graphics or sound library that is still winding down, more often
-# on a loaded machine. The test's own checks have passed by then, and no
-# leak was reported. Any other failure, a leak report included, is final.
+# in the sanitizer's runtime, not in the code under test, and the test's
+# own checks have passed by then. The one cause found so far is switched off
+# in tests/sanitizer/sanitizer_env.sh; this catches any that is left. Any
+# other failure, a leak report included, is final.
 set -uo pipefail
 out=$(mktemp)
 err=$(mktemp)
