@@ -8,6 +8,7 @@
 #include "Graphics.h"
 
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -297,22 +298,56 @@ void _fingerprintQuad(SDL_Texture* texture, bool opaque, TSampling sampling, con
     _fingerprintWords(words, std::size(words));
 }
 
+// A pixel bound of the screen from a drawing coordinate: NaN is 0.
+int _pixelBound(float v, int limit) {
+    return v > 0 ? (v < float(limit) ? int(v) : limit) : 0;
+}
+
+// Notes that the pixels of columns left..right-1 in tile row `row` may
+// have changed while the screen holds the still layer's picture.
+void _markTileRowDrawnOn(int row, int left, int right) {
+    TStillLayer& layer = gfx().still;
+    if (row < 0 || row >= layer.tileRows || right <= left) return;
+    for (int col = left / STILL_TILE; col <= (right - 1) / STILL_TILE && col < layer.tileCols; ++col)
+        layer.drawnOn[std::size_t(row) * std::size_t(layer.tileCols) + std::size_t(col)] = true;
+}
+
 // Notes that the pixels between (x0, y0) and (x1, y1) may have changed
 // while the screen holds the still layer's picture.
 void _markDrawnOn(float x0, float y0, float x1, float y1) {
     TGraphics& g = gfx();
-    TStillLayer& layer = g.still;
-    if (!layer.onScreen) return;
+    if (!g.still.onScreen) return;
     // A pixel is drawn when its centre is covered; one more all round
     // allows for the rasteriser's rounding. NaN edges cover nothing.
-    auto pixel = [](float v, int limit) { return v > 0 ? (v < float(limit) ? int(v) : limit) : 0; };
-    int left = pixel(std::floor(x0) - 1, g.targetW), right = pixel(std::ceil(x1) + 1, g.targetW);
-    int top = pixel(std::floor(y0) - 1, g.targetH), bottom = pixel(std::ceil(y1) + 1, g.targetH);
-    if (right <= left || bottom <= top) return;
-    for (int row = top / STILL_TILE; row <= (bottom - 1) / STILL_TILE && row < layer.tileRows; ++row) {
-        for (int col = left / STILL_TILE; col <= (right - 1) / STILL_TILE && col < layer.tileCols; ++col)
-            layer.drawnOn[std::size_t(row) * std::size_t(layer.tileCols) + std::size_t(col)] = true;
+    int left = _pixelBound(std::floor(x0) - 1, g.targetW), right = _pixelBound(std::ceil(x1) + 1, g.targetW);
+    int top = _pixelBound(std::floor(y0) - 1, g.targetH), bottom = _pixelBound(std::ceil(y1) + 1, g.targetH);
+    if (bottom <= top) return;
+    for (int row = top / STILL_TILE; row <= (bottom - 1) / STILL_TILE; ++row)
+        _markTileRowDrawnOn(row, left, right);
+}
+
+// The least and greatest x of the quad's edges between heights y0 and y1;
+// false when no edge reaches into that band.
+bool _quadSpanBetween(const SDL_FPoint (&corners)[4], float y0, float y1, float& left, float& right) {
+    bool found = false;
+    auto take = [&](float x) {
+        left = found ? std::min(left, x) : x;
+        right = found ? std::max(right, x) : x;
+        found = true;
+    };
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint p = corners[i], q = corners[(i + 1) % 4];
+        if (p.y > q.y) std::swap(p, q);
+        float from = std::max(p.y, y0), to = std::min(q.y, y1);
+        if (!(from <= to)) continue;  // outside the band, or NaN
+        if (q.y == p.y) {
+            take(p.x);
+            take(q.x);
+            continue;
+        }
+        for (float y : {from, to}) take(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
     }
+    return found;
 }
 
 void _markQuadDrawnOn(const SDL_FPoint (&corners)[4]) {
@@ -331,7 +366,24 @@ void _markQuadDrawnOn(const SDL_FPoint (&corners)[4]) {
         x1 = std::min(x1, float(v.x + v.w));
         y1 = std::min(y1, float(v.y + v.h));
     }
-    _markDrawnOn(x0, y0, x1, y1);
+    bool upright = corners[0].y == corners[1].y || corners[0].x == corners[1].x;
+    if (upright || !g.still.onScreen || !(y0 <= y1)) {
+        _markDrawnOn(x0, y0, x1, y1);
+        return;
+    }
+    // A turned quad covers much less than its bounding box (a line across
+    // the screen almost none of it): in each row of tiles, only the span
+    // its edges reach within the row and a pixel above and below it.
+    int firstRow = _pixelBound(std::floor(y0) - 1, g.targetH) / STILL_TILE;
+    int lastRow = (_pixelBound(std::ceil(y1) + 1, g.targetH) - 1) / STILL_TILE;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        float bandTop = std::max(y0, float(row * STILL_TILE - 1));
+        float bandBottom = std::min(y1, float((row + 1) * STILL_TILE + 1));
+        float left = 0, right = 0;
+        if (!_quadSpanBetween(corners, bandTop, bandBottom, left, right)) continue;
+        _markTileRowDrawnOn(row, _pixelBound(std::floor(std::max(left, x0)) - 1, g.targetW),
+                            _pixelBound(std::ceil(std::min(right, x1)) + 1, g.targetW));
+    }
 }
 
 // Appends one quad (corners in order around the rectangle), cut to the
@@ -521,8 +573,21 @@ SDL_Renderer* _createRenderer(SDL_Window* window, bool vsync) {
     return nullptr;
 }
 
+// A software OpenGL allocates and frees megabytes of working memory for
+// every frame it draws. By default the C library hands the freed top of the
+// heap back to the system each time, and the next frame faults every page
+// of it in again: a third of a busy frame on this kind of machine. Keeping
+// up to 32 MiB of freed memory in the process for the next frame ends that.
+void _keepFrameMemory() {
+#ifdef M_TRIM_THRESHOLD
+    constexpr int KEPT_FREE_BYTES = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES);
+#endif
+}
+
 bool _createWindowAndRenderer(int width, int height) {
     TGraphics& g = gfx();
+    _keepFrameMemory();
     // Choosing a driver by index turns SDL's own batching off; we want it.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     bool glPossible = std::string_view(SDL_GetCurrentVideoDriver()) != "dummy";

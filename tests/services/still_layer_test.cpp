@@ -142,6 +142,20 @@ TEST_F(StillLayerTest, WhatWasDrawnOverThePictureIsGoneTheFrameAfter) {
              faint();
              svc::drawLine(0, 0, 1023, 767);
          }},
+        {"a thin needle at 45 degrees",
+         {},
+         [this] {
+             svc::setRotation(45);
+             svc::setScale(9, 0.05f);
+             svc::drawImage(tile, 333.3f, 250.7f);
+         }},
+        {"a long bar turned a hair",
+         {},
+         [=] {
+             faint();
+             svc::setRotation(0.4f);
+             svc::drawRect(17.5f, 479.5f, 990, 30);
+         }},
         {"the whole screen faded",
          {},
          [=] {
@@ -200,6 +214,15 @@ TEST_F(StillLayerTest, WhatWasDrawnOverThePictureIsGoneTheFrameAfter) {
             EXPECT_EQ(withOver.pixels, plainFrame(10, c.before, c.over).pixels);
         }
     }
+}
+
+TEST_F(StillLayerTest, ATurnedQuadIsCopiedBackOnlyAlongItsWay) {
+    frame(10);
+    frame(10);
+    frame(10, {}, [] { svc::drawLine(0, 0, 1023, 767); });
+    svc::TPixmap after = frame(10);
+    EXPECT_LT(svc::stillPictureLastCopyShare(), 0.15f) << "not the line's bounding box, the whole screen";
+    EXPECT_EQ(after.pixels, plainFrame(10).pixels);
 }
 
 TEST_F(StillLayerTest, AFrameWithoutTheLayerInBetweenIsGoneToo) {
