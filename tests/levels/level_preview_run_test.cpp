@@ -10,25 +10,16 @@
 #include <regex>
 #include <string>
 
+#include "CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TPreviewRun {
-    int exitCode = -1;
-    std::string output;
-};
+using TPreviewRun = testsupport::TCommandRun;
 
 TPreviewRun runPreview(const std::string& args) {
-    std::string command = std::string(LEVEL_PREVIEW_EXE) + " " + args + " 2>&1";
-    TPreviewRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::runCommand(std::string(LEVEL_PREVIEW_EXE) + " " + args);
 }
 
 TEST(LevelPreviewRun, DealsALevelAndPlaysWithThePointer) {

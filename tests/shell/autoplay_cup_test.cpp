@@ -16,25 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-    int exitCode = -1;
-    std::string output;
-};
+using TRun = testsupport::TCommandRun;
 
 TRun runGame(const std::string& args) {
-    std::string command = std::string(BRODLIN_EXE) + " " + args + " 2>&1";
-    TRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::runCommand(std::string(BRODLIN_EXE) + " " + args);
 }
 
 // The navigation commands of a run without the levels' own.
@@ -81,9 +72,10 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
     }
     EXPECT_EQ(ended, 1) << "the cup ends once, won or lost";
     auto win = std::find(commands.begin(), commands.end(), "WIN-ALL");
-    if (win != commands.end())
+    if (win != commands.end()) {
         EXPECT_NE(std::find(commands.begin(), win, "FAZA-PUCHAROWA-START"), win)
             << "won through the knockouts";
+    }
 
     // The profile the autoplay made by typing its name, saved with the cup over.
     EXPECT_NE(readFile(dir / "data" / "Profiles" / "profiles.dat").find("Autoplay"), std::string::npos);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommandRun.h"
 #include "services/Graphics.h"
 #include "services/Image.h"
 #include "services/Platform.h"
@@ -25,22 +26,11 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = testsupport::TCommandRun;
 
 // env, when given, changes the game's environment ("env -u NAME NAME=value").
 RunResult runGame(const std::string& args, const std::string& env = "") {
-    std::string command = env + " " + std::string(BRODLIN_EXE) + " " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return testsupport::runCommand(env + " " + std::string(BRODLIN_EXE) + " " + args);
 }
 
 // Pixels of a PNG or JPEG as ARGB, through the game's own image loading.
