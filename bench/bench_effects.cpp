@@ -2,7 +2,8 @@
 // ready-made kinds and 20 captions, all updated and drawn every frame over a
 // table background, with the game's own effect images. Prints the median
 // frame time, the same frame with every particle drawn as a whole quad,
-// and, last, the ratio of the first to a 60 Hz frame.
+// the same frame with the particle images filtered instead of point-sampled
+// at their detail, and, last, the ratio of the first to a 60 Hz frame.
 //
 //   bench_effects                  the measurement
 //   bench_effects --screenshot P   also writes a PNG of a busy moment (bows,
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "datafiles/RCMFile.h"
 #include "effects/Effects.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
@@ -64,6 +66,23 @@ void topUpCaptions() {
             createTextCaption(svc::rand(0, 4), svc::rand(1, 20) * 25, x, y, 0, nullptr);
         }
     }
+}
+
+// The catalogue's images again, filtered the way plain-sized images are
+// drawn: the comparison for point sampling the finer ones.
+std::vector<svc::TImagePtr> filteredParticleImages() {
+    TRCMFile file = openRCMFile("data/particles.dat");
+    std::vector<svc::TImagePtr> images(particleImages.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        images[i] = svc::loadImage(file.getString("particles::p" + std::to_string(i)), svc::IMAGE_FILTERED);
+        svc::midHandleImage(images[i]);
+    }
+    svc::shareTexture(images);
+    return images;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void updateFrame() {
@@ -131,6 +150,7 @@ int main(int argc, char** argv) {
     svc::seedRnd(2024);
     delta = 1.0f;
     loadParticleImages();
+    std::vector<svc::TImagePtr> filteredImages = filteredParticleImages();
     loadCaptionImages();
     TKonfetti::setup();
     svc::TImagePtr background = svc::loadImage("gfx/backgrounds/stadium-dusk.jpg", 0);
@@ -148,7 +168,7 @@ int main(int argc, char** argv) {
     }
     // Reading one pixel back waits for the software OpenGL to finish the
     // frame, as a swap with a real display would.
-    std::vector<double> updates, submitted, finished, plain;
+    std::vector<double> updates, submitted, finished, plain, filtered;
     std::size_t liveParticles = 0, liveCaptions = 0;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         bench::nextFrame();
@@ -168,9 +188,15 @@ int main(int argc, char** argv) {
         auto plainStart = std::chrono::steady_clock::now();
         drawFrame(background);
         svc::grabPixmap(0, 0, 1, 1);
-        plain.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - plainStart).count());
+        plain.push_back(millisecondsSince(plainStart));
         TParticle::drawnPlainly = false;
+        // And with the particle images filtered.
+        std::swap(particleImages, filteredImages);
+        auto filteredStart = std::chrono::steady_clock::now();
+        drawFrame(background);
+        svc::grabPixmap(0, 0, 1, 1);
+        filtered.push_back(millisecondsSince(filteredStart));
+        std::swap(particleImages, filteredImages);
         updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
@@ -184,6 +210,8 @@ int main(int argc, char** argv) {
     std::printf("median submit (update, draw, present): %.3f ms\n", bench::median(submitted));
     std::printf("median frame with whole particle quads: %.3f ms (ratio %.3f)\n", bench::median(plain),
                 bench::median(plain) / bench::FRAME_60HZ_MS);
+    std::printf("median frame with the particle images filtered: %.3f ms (ratio %.3f)\n",
+                bench::median(filtered), bench::median(filtered) / bench::FRAME_60HZ_MS);
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);
     std::fflush(stdout);

@@ -16,6 +16,7 @@
 TEffectList particleList;
 TEffectList emitterList;
 std::vector<svc::TImagePtr> particleImages;
+int particleDetail = 1;
 
 namespace {
 std::string number(float v) {
@@ -79,12 +80,16 @@ bool TParticle::_leavesNoTrace() const {
     float dx = std::max(image->handleX, w - image->handleX),
           dy = std::max(image->handleY, h - image->handleY);
     // However it is turned, no pixel lies further from (x, y) than this.
-    float reach = std::hypot(dx, dy) * std::fabs(s) + 1;
+    float reach = std::hypot(dx, dy) * std::fabs(drawnScale()) + 1;
     float ox = 0, oy = 0;
     svc::getOrigin(ox, oy);
     float px = x + ox, py = y + oy;
     return px + reach < 0 || py + reach < 0 || px - reach > svc::virtualWidth() ||
            py - reach > svc::virtualHeight();
+}
+
+float TParticle::drawnScale() const {
+    return s / float(particleDetail);
 }
 
 bool TParticle::drawnPlainly = false;
@@ -97,7 +102,8 @@ int TParticle::draw() {
     svc::setRotation(r);
     svc::setColour(rgb.r, rgb.g, rgb.b);
     svc::setAlpha(a);
-    svc::setScale(s, s);
+    float scale = drawnScale();
+    svc::setScale(scale, scale);
     if (drawnPlainly) {
         svc::drawImage(particleImages[n], x, y);
     } else {
@@ -198,13 +204,29 @@ void updateEmitters(TEffectList* list) {
 
 // --- images ---
 
+namespace {
+// The catalogue's detail; a missing entry is 1, a value out of range is
+// reported and drawn as 1 (the images then show larger, never broken).
+int detailOf(const TRCMFile& file, const std::string& dataFile) {
+    if (file.getString("particles::detail").empty()) return 1;
+    int detail = file.getInt("particles::detail");
+    if (detail >= 1 && detail <= MOST_PARTICLE_DETAIL) return detail;
+    svc::warningLog(dataFile + ": particles::detail must be 1 to " + std::to_string(MOST_PARTICLE_DETAIL) +
+                    ", not " + file.getString("particles::detail") + "; 1 is used");
+    return 1;
+}
+}  // namespace
+
 int loadParticleImages(const std::string& dataFile) {
     TRCMFile file = openRCMFile(dataFile);
     int last = file.getCount("particles::i");
+    particleDetail = detailOf(file, dataFile);
+    // Plain-sized images are filtered; finer ones are point-sampled.
+    int flags = particleDetail > 1 ? 0 : svc::IMAGE_FILTERED | svc::IMAGE_MIPMAPPED;
     particleImages.assign(std::max(0, last + 1), nullptr);
     for (int i = 0; i <= last; i++) {
         std::string path = file.getString("particles::p" + std::to_string(i));
-        svc::TImagePtr image = svc::loadImage(path, svc::IMAGE_FILTERED | svc::IMAGE_MIPMAPPED);
+        svc::TImagePtr image = svc::loadImage(path, flags);
         if (!image) {
             svc::messageBox("NO PARTICLE IMG: " + path);
             continue;

@@ -21,6 +21,13 @@ extern TEffectList particleList;
 extern TEffectList emitterList;
 // Indexed by a particle's n; see data/particles.dat.
 extern std::vector<svc::TImagePtr> particleImages;
+// Texels of the particle images per screen pixel, each way ("particles::detail",
+// 1 when the catalogue does not say). Images finer than the screen are drawn
+// at 1/detail of their size and sampled at the nearest texel: as smooth as
+// filtered drawing of a plain-sized image, and much cheaper for a software
+// OpenGL, which pays most for filtering the many pixels particles cover.
+extern int particleDetail;
+constexpr int MOST_PARTICLE_DETAIL = 8;
 
 // Particle image indices the ready-made kinds use.
 constexpr int PARTICLE_SPARK_FIRST = 0;  // 0..3 sparks and sparkles
@@ -50,6 +57,8 @@ public:
     int update() override;
     int draw() override;
     bool _leavesNoTrace() const;
+    // The scale its image is drawn at: its own, less the image's detail.
+    float drawnScale() const;
     // Removes it from its list and hands over its bonus.
     int die();
 

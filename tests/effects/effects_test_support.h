@@ -36,6 +36,7 @@ protected:
         effectHooks().addScore = [this](int points) { scores.push_back(points); };
         effectHooks().giveBonus = [this](int counter) { bonuses.push_back(counter); };
         particleImages.assign(9, nullptr);
+        particleDetail = 1;
         for (auto& image : particleImages) {
             image = squareImage(8, 8);
             svc::midHandleImage(image);

@@ -334,4 +334,38 @@ TEST_F(EffectsTest, ParticleImagesFollowTheirCatalogueAndMissingOnesStayEmpty) {
     EXPECT_EQ(svc::test::screenPixel(10, 10) & 0xFFFFFFu, 0u);
 }
 
+// The catalogue's detail: how many texels of its images make one screen pixel.
+TEST_F(EffectsTest, ParticleImagesShowAtTheirDetailAndABadDetailIsPlainSize) {
+    std::string picture = tempPath("fine.png");
+    svc::TPixmap pixmap(16, 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) pixmap.at(x, y) = 0xFFFFFFFFu;
+    ASSERT_TRUE(svc::savePixmapPng(pixmap, picture));
+    struct Case {
+        const char* entry;  // the detail line, if any
+        int detail;
+        int shownSize;  // screen pixels across at scale 1
+    };
+    const Case cases[] = {{"", 1, 16},           {"detail = 4", 4, 4},   {"detail = 2", 2, 8},
+                          {"detail = 0", 1, 16}, {"detail = -3", 1, 16}, {"detail = 99", 1, 16}};
+    for (const Case& c : cases) {
+        std::string table = tempPath("particles.dat");
+        std::ofstream(table) << "particles {\n\ti = 0\n\t" << c.entry << "\n\tp0 = \"" << picture
+                             << "\"\n}\n";
+        loadParticleImages(table);
+        EXPECT_EQ(particleDetail, c.detail) << c.entry;
+        resetEffects();
+        svc::clearScreen();
+        // Upright at scale 1 on whole pixels: its size on screen is exact.
+        createParticle(0, 100, 100, 100, 100, 100, 100, createRGB(255, 255, 255), 1, 1, 1, 1, 0, 0,
+                       svc::BLEND_LIGHT, 0, 1000);
+        updateParticles(nullptr);
+        drawParticles(nullptr);
+        int lit = 0;
+        for (int x = 80; x < 120; x++) lit += (svc::test::screenPixel(x, 100) & 0xFFu) > 128 ? 1 : 0;
+        EXPECT_EQ(lit, c.shownSize) << c.entry;
+    }
+    particleDetail = 1;
+}
+
 }  // namespace
