@@ -126,10 +126,11 @@ struct TGraphics {
     int targetW = 0, targetH = 0;
     bool targetLinear = true;
     detail::TTexture white;
-    // A copy of the last frame shown in the window: the frame being drawn
-    // starts cleared, so a picture of what the player sees comes from here.
-    detail::TTexture lastFrame;
-    bool lastFrameKept = false;
+    // Nothing has been drawn on the virtual screen since it was presented:
+    // it still holds the frame on show (the next frame's clear waits until
+    // something is drawn), so a picture of what the player sees is read
+    // from it, with no copy kept every frame.
+    bool targetShowsLastFrame = false;
     float virtualW = VIRTUAL_WIDTH, virtualH = VIRTUAL_HEIGHT;
     int presented = 0;
     TDrawState state;
@@ -420,6 +421,7 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
 
 // Hands one batch (or one clear) to the renderer.
 void _sendBatch(const TQuadBatch& batch) {
+    gfx().targetShowsLastFrame = false;
     if (!batch.texture) {
         const SDL_Color& c = batch.clearColour;
         const SDL_Rect& r = batch.clearRect;
@@ -488,6 +490,7 @@ void _putStillPictureOnScreen() {
     TGraphics& g = gfx();
     TStillLayer& layer = g.still;
     layer.lastCopyShare = 1;
+    g.targetShowsLastFrame = false;
     if (!layer.onScreen) {
         SDL_RenderCopy(g_renderer, layer.picture.get(), nullptr, nullptr);
     } else {
@@ -536,7 +539,7 @@ bool _makeTarget() {
     g.targetLinear = true;
     g.targetW = w;
     g.targetH = h;
-    g.lastFrameKept = false;
+    g.targetShowsLastFrame = false;
     g.still.pictureValid = false;
     g.still.onScreen = false;
     g.idle.redrawAsked = true;
@@ -665,20 +668,6 @@ SDL_Rect _letterbox(int outputW, int outputH) {
     return SDL_Rect{(outputW - w) / 2, (outputH - h) / 2, w, h};
 }
 
-// Copies the frame just shown into lastFrame (a copy on the graphics card).
-void _keepLastFrame() {
-    TGraphics& g = gfx();
-    int w = 0, h = 0;
-    if (!g.lastFrame.get() || SDL_QueryTexture(g.lastFrame.get(), nullptr, nullptr, &w, &h) != 0 ||
-        w != g.targetW || h != g.targetH) {
-        if (!g.lastFrame.create(g.targetW, g.targetH, false, true)) return;
-        SDL_SetTextureBlendMode(g.lastFrame.get(), SDL_BLENDMODE_NONE);
-    }
-    SDL_SetRenderTarget(g_renderer, g.lastFrame.get());
-    SDL_RenderCopy(g_renderer, g.target.get(), nullptr, nullptr);
-    g.lastFrameKept = true;
-}
-
 void _presentToWindow(int sync) {
     TGraphics& g = gfx();
     detail::flushQuads();
@@ -702,8 +691,8 @@ void _presentToWindow(int sync) {
     }
     SDL_RenderCopy(g_renderer, g.target.get(), nullptr, &box);
     SDL_RenderPresent(g_renderer);
-    _keepLastFrame();
     SDL_SetRenderTarget(g_renderer, g.target.get());
+    g.targetShowsLastFrame = true;
 }
 
 // How long a traced frame waits for the window system: what changes with
@@ -950,8 +939,7 @@ void closeGraphics() {
     g.still.last.clear();
     g.changedAt.clear();
     g.target.reset();
-    g.lastFrame.reset();
-    g.lastFrameKept = false;
+    g.targetShowsLastFrame = false;
     g.white.reset();
     g.glFinish = nullptr;
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
@@ -1100,6 +1088,7 @@ void presentFrame(int sync) {
         detail::flushQuads();
         SDL_RenderFlush(g_renderer);
         if (gfx().glFinish) gfx().glFinish();
+        gfx().targetShowsLastFrame = true;
     }
     int frame = ++gfx().presented;
     clockFramePresented();
@@ -1279,14 +1268,16 @@ void drawLine(float x1, float y1, float x2, float y2) {
 
 // ---- read-back ----
 
-TPixmap grabPixmap(int x, int y, int w, int h) {
+namespace {
+
+// The pixels the virtual screen holds now, without drawing what is queued.
+TPixmap _screenPixels(int x, int y, int w, int h) {
     TPixmap pixmap(std::max(0, w), std::max(0, h), 0xFF000000);
     TGraphics& g = gfx();
     SDL_Rect wanted{x, y, pixmap.width, pixmap.height};
     SDL_Rect screen{0, 0, g.targetW, g.targetH};
     SDL_Rect part;
     if (!g_renderer || !SDL_IntersectRect(&wanted, &screen, &part)) return pixmap;
-    detail::flushQuads();
     std::vector<uint32_t> buffer(std::size_t(part.w) * part.h);
     if (SDL_RenderReadPixels(g_renderer, &part, SDL_PIXELFORMAT_ARGB8888, buffer.data(), part.w * 4) != 0) {
         _logSdlError("Couldn't read the screen");
@@ -1302,18 +1293,21 @@ TPixmap grabPixmap(int x, int y, int w, int h) {
     return pixmap;
 }
 
+}  // namespace
+
+TPixmap grabPixmap(int x, int y, int w, int h) {
+    if (g_renderer) detail::flushQuads();
+    return _screenPixels(x, y, w, h);
+}
+
 TImagePtr grabImage(int x, int y, int w, int h) {
     return loadImage(grabPixmap(x, y, w, h), 0);
 }
 
 TImagePtr grabLastFrame() {
-    TGraphics& g = gfx();
-    if (!g_renderer || !g.lastFrameKept || !g.lastFrame.get()) return grabImage(0, 0, g.targetW, g.targetH);
-    detail::flushQuads();
-    SDL_SetRenderTarget(g_renderer, g.lastFrame.get());
-    TPixmap pixels = grabPixmap(0, 0, g.targetW, g.targetH);
-    SDL_SetRenderTarget(g_renderer, g.target.get());
-    return loadImage(pixels, 0);
+    const TGraphics& g = gfx();
+    if (!g.targetShowsLastFrame) return grabImage(0, 0, g.targetW, g.targetH);
+    return loadImage(_screenPixels(0, 0, g.targetW, g.targetH), 0);
 }
 
 bool saveScreenshot(std::string_view path) {

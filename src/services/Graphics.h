@@ -124,9 +124,9 @@ void drawLine(float x1, float y1, float x2, float y2);
 // backend) the pixmap is opaque black and a screenshot fails.
 TPixmap grabPixmap(int x, int y, int w, int h);
 TImagePtr grabImage(int x, int y, int w, int h);
-// The whole last frame the window showed. The frame being drawn starts
-// cleared, so this is the picture the player saw; headless (nothing is
-// shown) it is the frame being drawn.
+// The whole last frame presented: the picture the player sees, although
+// the next frame may have started with a clear. Once something of the next
+// frame has been drawn, it is the screen as it stands.
 TImagePtr grabLastFrame();
 // Writes the current back buffer (1024x768) as PNG; false on failure.
 bool saveScreenshot(std::string_view path);

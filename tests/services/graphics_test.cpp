@@ -157,6 +157,30 @@ TEST_F(GraphicsTest, ScreenSurvivesPresentUntilCleared) {
     expectColour(screenPixel(4, 4), 0, 255, 0, 0);
 }
 
+// The pause screen's picture: the frame presented last, read after the
+// next frame has begun with its clear.
+TEST_F(GraphicsTest, TheLastFrameIsThePresentedOneUntilTheNextFrameDraws) {
+    auto pixelOf = [](const svc::TImagePtr& image, int x, int y) { return svc::lockImage(image)->at(x, y); };
+    svc::setColour(0, 255, 0);
+    svc::drawRect(0, 0, 1024, 768);
+    svc::presentFrame();
+    svc::clearScreen();
+    svc::TImagePtr shown = svc::grabLastFrame();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(svc::imageWidth(shown), 1024);
+    expectColour(pixelOf(shown, 500, 700), 0, 255, 0, 0);
+    svc::setColour(255, 0, 0);
+    svc::drawRect(0, 0, 10, 10);
+    // Queued, not yet drawn.
+    expectColour(pixelOf(svc::grabLastFrame(), 5, 5), 0, 255, 0, 0);
+
+    // Once the next frame is drawn on, the picture is the screen as it stands.
+    svc::grabPixmap(0, 0, 1, 1);
+    svc::TImagePtr drawnOn = svc::grabLastFrame();
+    expectColour(pixelOf(drawnOn, 5, 5), 255, 0, 0, 0);
+    expectColour(pixelOf(drawnOn, 500, 700), 0, 0, 0, 0);
+}
+
 TEST_F(GraphicsTest, UnseenHeadlessFramesAreLeftUndrawnAndShotFramesAreDrawn) {
     svc::presentFrame();
     svc::setSkipUnseenFrames(true);
