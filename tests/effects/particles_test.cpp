@@ -311,9 +311,7 @@ TEST_F(EffectsTest, BurstFliesOutAtItsAngle) {
 
 TEST_F(EffectsTest, ParticleImagesFollowTheirCatalogueAndMissingOnesStayEmpty) {
     std::string picture = tempPath("spark.png");
-    svc::TPixmap pixmap(12, 6);
-    for (int y = 0; y < 6; y++)
-        for (int x = 0; x < 12; x++) pixmap.at(x, y) = 0xFFFFFFFFu;
+    svc::TPixmap pixmap(12, 6, 0xFFFFFFFFu);
     ASSERT_TRUE(svc::savePixmapPng(pixmap, picture));
     std::string table = tempPath("particles.dat");
     std::ofstream(table) << "particles {\n\ti = 2\n\tp0 = \"" << picture << "\"\n\tp1 = \""
@@ -337,9 +335,7 @@ TEST_F(EffectsTest, ParticleImagesFollowTheirCatalogueAndMissingOnesStayEmpty) {
 // The catalogue's detail: how many texels of its images make one screen pixel.
 TEST_F(EffectsTest, ParticleImagesShowAtTheirDetailAndABadDetailIsPlainSize) {
     std::string picture = tempPath("fine.png");
-    svc::TPixmap pixmap(16, 16);
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) pixmap.at(x, y) = 0xFFFFFFFFu;
+    svc::TPixmap pixmap(16, 16, 0xFFFFFFFFu);
     ASSERT_TRUE(svc::savePixmapPng(pixmap, picture));
     struct Case {
         const char* entry;  // the detail line, if any
