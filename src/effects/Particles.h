@@ -57,7 +57,7 @@ public:
     int update() override;
     int draw() override;
     bool _leavesNoTrace() const;
-    // The scale its image is drawn at: its own, less the image's detail.
+    // The scale its image is drawn at: its own divided by the images' detail.
     float drawnScale() const;
     // Removes it from its list and hands over its bonus.
     int die();
