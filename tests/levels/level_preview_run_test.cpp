@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TPreviewRun = testsupport::TCommandRun;
-
-TPreviewRun runPreview(const std::string& args) {
+testsupport::TCommandRun runPreview(const std::string& args) {
     return testsupport::runCommand(std::string(LEVEL_PREVIEW_EXE) + " " + args);
 }
 
@@ -34,8 +32,7 @@ TEST(LevelPreviewRun, DealsALevelAndPlaysWithThePointer) {
                                    << "200 click 672 690\n"
                                    << "260 screenshot " << (dir / "played.png").string() << "\n";
     std::string level = std::string(BRODLIN_FIXTURES_DIR) + "/levels/preview.lvl";
-    TPreviewRun run =
-        runPreview(level + " --seed 7 --script " + (dir / "run.txt").string() + " --frames 270");
+    auto run = runPreview(level + " --seed 7 --script " + (dir / "run.txt").string() + " --frames 270");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::smatch found;
     std::regex line("LEVEL : (\\d+) cards, (\\d+) face up, (\\d+) in the deck, (\\d+) erased");

@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TRun = testsupport::TCommandRun;
-
-TRun runGame(const std::string& args) {
+testsupport::TCommandRun runGame(const std::string& args) {
     return testsupport::runCommand(std::string(BRODLIN_EXE) + " " + args);
 }
 
@@ -52,7 +50,7 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
     std::string common = "--headless --fixed-step --debug-log - --content " +
                          std::string(BRODLIN_CONTENT_DIR) + " --data-dir " + (dir / "data").string();
     // The frame limit is a safety net only: the autoplay ends the game itself.
-    TRun cup = runGame(common + " --seed 3 --no-intro --autoplay --frames 200000");
+    auto cup = runGame(common + " --seed 3 --no-intro --autoplay --frames 200000");
     ASSERT_EQ(cup.exitCode, 0) << cup.output.substr(0, 2000);
 
     std::vector<std::string> commands = cupCommands(cup.output);
@@ -86,7 +84,7 @@ TEST(AutoplayCup, AWholeCupIsPlayedFromAnEmptyDataFolderAndItsProfileLoadsBack) 
 
     // It loads back: a new run finds the player and asks for no name.
     std::ofstream(dir / "quit.txt") << "60 key 27\n";
-    TRun again = runGame(common + " --seed 4 --script " + (dir / "quit.txt").string() + " --frames 600");
+    auto again = runGame(common + " --seed 4 --script " + (dir / "quit.txt").string() + " --frames 600");
     EXPECT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
     EXPECT_EQ(again.output.find("damaged"), std::string::npos) << again.output.substr(0, 2000);
     EXPECT_NE(again.output.find("WHERE : END"), std::string::npos) << again.output.substr(0, 2000);

@@ -26,10 +26,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-using RunResult = testsupport::TCommandRun;
 
 // env, when given, changes the game's environment ("env -u NAME NAME=value").
-RunResult runGame(const std::string& args, const std::string& env = "") {
+testsupport::TCommandRun runGame(const std::string& args, const std::string& env = "") {
     return testsupport::runCommand(env + " " + std::string(BRODLIN_EXE) + " " + args);
 }
 
@@ -109,7 +108,7 @@ TEST_F(GameRunTest, LoadsThenLeavesTheMainMenuThroughEnd) {
                                    (dir / "menu.png").string() +
                                    "\n"
                                    "210 key 27\n");
-    RunResult run = runGame(common() + " --script " + script + " --frames 400");
+    auto run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("WHERE : MAIN-MENU"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WHERE : END"), std::string::npos) << run.output;
@@ -152,7 +151,7 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
     // names the damaged file; a name for the first profile follows, and
     // Escape then leaves the menu.
     std::string script = write("run.txt", "130 key 13\n145 type Ann\n175 key 13\n220 key 27\n");
-    RunResult run = runGame(common() + " --script " + script + " --frames 400");
+    auto run = runGame(common() + " --script " + script + " --frames 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("settings.dat was damaged"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WHERE : END"), std::string::npos) << run.output;
@@ -167,7 +166,7 @@ TEST_F(GameRunTest, TheDataFolderKeepsSettingsAndProfilesAndReportsADamagedFile)
 }
 
 TEST_F(GameRunTest, CloseRequestEndsTheRun) {
-    RunResult run = runGame(common() + " --frames 30");
+    auto run = runGame(common() + " --frames 30");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("WHERE : END"), std::string::npos) << "closed before the menu ended";
 }
@@ -186,7 +185,7 @@ TEST_F(GameRunTest, LeftAltWithF4EndsAtOnceButF4AloneDoesNot) {
         fs::path later = dir / "later.png";
         fs::remove(later);
         std::string script = write("keys.txt", c.keys + "50 screenshot " + later.string() + "\n");
-        RunResult run = runGame(common() + " --script " + script + " --frames 60");
+        auto run = runGame(common() + " --script " + script + " --frames 60");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(fs::exists(later), !c.endsEarly) << c.keys;
     }
@@ -206,7 +205,7 @@ TEST_F(GameRunTest, WithoutSoundOrScreenOnlyTheGamesOwnLinesAreWritten) {
          "the window system could not be started"},
     };
     for (const Case& c : cases) {
-        RunResult run = runGame("--fixed-step --data-dir " + (dir / "data").string() + " --frames 20", c.env);
+        auto run = runGame("--fixed-step --data-dir " + (dir / "data").string() + " --frames 20", c.env);
         for (const char* noise : {"ALSA lib", "AL lib:", "XDG_RUNTIME_DIR"})
             EXPECT_EQ(run.output.find(noise), std::string::npos) << c.what << ":\n" << run.output;
         // Where a sound card is present, the game plays with sound and says nothing.
@@ -228,7 +227,7 @@ TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
         {"--level " + (dir / "missing.lvl").string(), "cannot read the level"},
     };
     for (const Case& c : cases) {
-        RunResult run = runGame(c.args);
+        auto run = runGame(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: brodlin"), std::string::npos) << run.output;
@@ -238,7 +237,7 @@ TEST_F(GameRunTest, BadCommandLinesExitWithUsage) {
 TEST_F(GameRunTest, LevelPathsAreFoundInTheContentTreeToo) {
     // The test runs in the build folder, where no data/ folder lies.
     ASSERT_FALSE(fs::exists("data/levels/level03.lvl"));
-    RunResult run = runGame(common() + " --level data/levels/level03.lvl --frames 20");
+    auto run = runGame(common() + " --level data/levels/level03.lvl --frames 20");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -253,7 +252,7 @@ TEST_F(GameRunTest, LevelOptionPlaysOneLevelAndExitsWhenItEnds) {
                               "\t\tdeckY = 700\n"
                               "\t}\n"
                               "}\n");
-    RunResult run = runGame(common() + " --level " + level + " --frames 1200");
+    auto run = runGame(common() + " --level " + level + " --frames 1200");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("WYNIK : "), std::string::npos) << run.output;
@@ -271,7 +270,7 @@ TEST_F(GameRunTest, TheEditorTestPlaysItsLevelAndComesBack) {
                                "300 click 400 300\n"
                                "600 key 27\n"
                                "640 key 13\n");
-    RunResult run = runGame(common() + " --no-intro --editor --script " + script + " --frames 1200");
+    auto run = runGame(common() + " --no-intro --editor --script " + script + " --frames 1200");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("KONIEC LEVELU"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "test-level.lvl")) << "the test level lies in the data folder";
@@ -279,9 +278,9 @@ TEST_F(GameRunTest, TheEditorTestPlaysItsLevelAndComesBack) {
 }
 
 TEST_F(GameRunTest, TheEditorOpensAGivenLevelAndRefusesAMissingOne) {
-    RunResult opened = runGame(common() + " --no-intro --editor data/levels/level03.lvl --frames 20");
+    auto opened = runGame(common() + " --no-intro --editor data/levels/level03.lvl --frames 20");
     EXPECT_EQ(opened.exitCode, 0) << opened.output;
-    RunResult missing = runGame(common() + " --editor " + (dir / "none.lvl").string() + " --frames 20");
+    auto missing = runGame(common() + " --editor " + (dir / "none.lvl").string() + " --frames 20");
     EXPECT_EQ(missing.exitCode, 2) << missing.output;
     EXPECT_NE(missing.output.find("cannot read the level"), std::string::npos) << missing.output;
 }
@@ -333,7 +332,8 @@ protected:
         fs::copy(BRODLIN_CONTENT_DIR, content, fs::copy_options::recursive);
         std::ofstream(content / "cheats.txt") << "on\n";
     }
-    RunResult play(const std::string& name, const std::string& script, int frames, int seed = 2) {
+    testsupport::TCommandRun play(const std::string& name, const std::string& script, int frames,
+                                  int seed = 2) {
         return runGame("--headless --fixed-step --seed " + std::to_string(seed) +
                        " --debug-log - --content " + content.string() + " --data-dir " +
                        (dir / "data").string() + " --script " + write(name, script) + " --frames " +
@@ -341,14 +341,14 @@ protected:
     }
     // Like play, but sends SIGTERM once `timeToStop` says so of a line of the
     // game's output.
-    RunResult playThenTerminate(const std::string& name, const std::string& script,
-                                const std::function<bool(const std::string&)>& timeToStop) {
+    testsupport::TCommandRun playThenTerminate(const std::string& name, const std::string& script,
+                                               const std::function<bool(const std::string&)>& timeToStop) {
         // The shell prints its own id, then becomes the game.
         std::string command = "echo $$; exec " + std::string(BRODLIN_EXE) +
                               " --headless --fixed-step --seed 2 --debug-log - --content " +
                               content.string() + " --data-dir " + (dir / "data").string() + " --script " +
                               write(name, script) + " --frames 20000 2>&1";
-        RunResult result;
+        testsupport::TCommandRun result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
         char line[4096];
@@ -382,7 +382,7 @@ TEST_F(GameCupRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
     std::vector<std::pair<int, std::string>> cycle = {
         {0, "key 71"}, {40, "key 71"}, {80, "key 71"}, {120, "key 87"}};
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
-    RunResult run = play("cup.txt", START_A_CUP + everyLevel(cycle, 40000), 40000);
+    auto run = play("cup.txt", START_A_CUP + everyLevel(cycle, 40000), 40000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP",
                                                "TABELE",    "TABELE",
@@ -401,7 +401,7 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
     // Every level won without a goal: three goalless draws are not enough.
     std::vector<std::pair<int, std::string>> cycle = {{120, "key 87"}};
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
-    RunResult run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
+    auto run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE",
                                                "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE", "MAIN-MENU",
@@ -414,7 +414,7 @@ TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
 
 TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     // A goal and the first level won, then the window closed during the second.
-    RunResult first =
+    auto first =
         play("leave.txt",
              START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1500 close\n", 3000);
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
@@ -424,7 +424,7 @@ TEST_F(GameCupRunTest, ACupLeftInTheMiddleOfAMatchGoesOnWhereItWas) {
     EXPECT_NE(left.find("wynik = 1, 0"), std::string::npos) << "the goal is kept";
 
     // The next start: PLAY CUP asks, "Play on" resumes the same match.
-    RunResult second = play("resume.txt", "265 click 893 397\n340 click 400 395\n700 close\n", 3000, 3);
+    auto second = play("resume.txt", "265 click 893 397\n340 click 400 395\n700 close\n", 3000, 3);
     ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "RESUME-QUEST"};
     EXPECT_EQ(cupCommands(second.output), expected);
@@ -438,7 +438,7 @@ TEST_F(GameCupRunTest, ACupEndedBySigtermIsKept) {
     // 1200) another goal at 1400, and the signal some 400 frames of play
     // into it. Only the save on the way out can keep that second goal.
     int levelsStarted = 0, framesOfPlay = 0;
-    RunResult run = playThenTerminate(
+    auto run = playThenTerminate(
         "term.txt", START_A_CUP + "700 key 71\n820 key 87\n1100 click 512 578\n1170 key 13\n1400 key 71\n",
         [&](const std::string& line) {
             if (line.starts_with("WHERE : MAIN-GAME")) ++levelsStarted;
@@ -496,7 +496,7 @@ TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
                        " --data-dir " + (dir / "data").string() + " --script " + scriptFile +
                        " --frames 1300");
     };
-    RunResult first = play();
+    auto first = play();
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
     EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << first.output;
     const std::string ballDeal = logValue(first.output, "FIND-BALL KARTY : ");
@@ -510,7 +510,7 @@ TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
     EXPECT_EQ(logValue(first.output, "FIND-BALL WYNIK : "), "1");
     EXPECT_EQ(logValue(first.output, "FIND-3-CARDS WYNIK : "), "1");
 
-    RunResult second = play();
+    auto second = play();
     ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
     for (const char* line :
          {"FIND-BALL KARTY : ", "FIND-BALL WYNIK : ", "FIND-3-CARDS KARTY : ", "FIND-3-CARDS WYNIK : "})
@@ -551,7 +551,7 @@ TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
         return runGame("--headless --fixed-step --seed 4 --debug-log - --content " + content.string() +
                        " --data-dir " + (dir / "data").string() + " --script " + script + " --frames 800");
     };
-    RunResult first = run("first");
+    auto first = run("first");
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
     const std::vector<std::string> lines = kickLines(first.output);
     ASSERT_EQ(lines.size(), 2u) << first.output.substr(0, 2000);
@@ -559,7 +559,7 @@ TEST_F(GameRunTest, ThePenaltyKickOfTheMenuKeyPFollowsTheSeedAndTheInput) {
     EXPECT_EQ(lines[1], "PENALTY-KICK : GOAL");
     EXPECT_NE(first.output.find("WHERE : END"), std::string::npos) << "back on the menu, then out";
 
-    RunResult second = run("second");
+    auto second = run("second");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(kickLines(second.output), lines);
     // The same seed and input draw the same frames.
@@ -590,9 +590,9 @@ TEST_F(GameRunTest, ASeededRunThatStopsTheEventPanelPicksTheSameEventTwice) {
     std::ofstream(content / "cheats.txt") << "on\n";
     std::string script = write("event.txt", "100 key 69\n260 click 512 620\n320 click 512 620\n");
     auto pick = [&](const std::string& data) {
-        RunResult run = runGame("--headless --fixed-step --seed 7 --debug-log - --content " +
-                                content.string() + " --data-dir " + (dir / data).string() +
-                                " --level data/levels/level01.lvl" + " --script " + script + " --frames 400");
+        auto run = runGame("--headless --fixed-step --seed 7 --debug-log - --content " + content.string() +
+                           " --data-dir " + (dir / data).string() + " --level data/levels/level01.lvl" +
+                           " --script " + script + " --frames 400");
         EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
         std::size_t at = run.output.find("EVENT : ");
         return at == std::string::npos ? std::string("no event")
@@ -633,7 +633,7 @@ TEST_F(GameRunTest, F11AndAltEnterSwitchFullScreenAndSaveTheChoiceAtOnce) {
         std::string script = write("switch.txt", c.keys + "85 screenshot " + later.string() + "\n");
         // The run ends by a close request, which never writes the settings:
         // what is saved there was saved by the switch itself.
-        RunResult run = runGame(common() + " --script " + script + " --frames 90");
+        auto run = runGame(common() + " --script " + script + " --frames 90");
         ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
         EXPECT_EQ(savedFullScreen(dir / "data" / "Data" / "settings.dat"), c.fullScreen) << c.what;
         EXPECT_NE(run.output.find("fullScreen : " + std::to_string(c.fullScreen)), std::string::npos)
@@ -657,8 +657,8 @@ TEST_F(GameRunTest, AltEnterDoesNotConfirmTheNameBeingTyped) {
     };
     for (const Case& c : cases) {
         fs::remove_all(dir / "data");
-        RunResult run = runGame(common() + " --script " + write("name.txt", "120 type Ann\n" + c.enter) +
-                                " --frames 200");
+        auto run = runGame(common() + " --script " + write("name.txt", "120 type Ann\n" + c.enter) +
+                           " --frames 200");
         ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
         EXPECT_EQ(fs::exists(dir / "data" / "Profiles" / "65-78-78-" / "profile.dat"), c.named) << c.what;
         EXPECT_EQ(run.output.find("fullScreen : 0") != std::string::npos, !c.named) << c.what;
@@ -666,19 +666,19 @@ TEST_F(GameRunTest, AltEnterDoesNotConfirmTheNameBeingTyped) {
 }
 
 TEST_F(GameRunTest, VersionAndContentFromTheEnvironment) {
-    RunResult version = runGame("--version");
+    auto version = runGame("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "Brodlin " + std::string(BRODLIN_VERSION) + "\n");
 
     std::string args =
         "--headless --fixed-step --debug-log - --data-dir " + (dir / "data").string() + " --frames 5";
-    RunResult fromEnvironment = runGame(args, "env BRODLIN_CONTENT=" + std::string(BRODLIN_CONTENT_DIR));
+    auto fromEnvironment = runGame(args, "env BRODLIN_CONTENT=" + std::string(BRODLIN_CONTENT_DIR));
     EXPECT_EQ(fromEnvironment.exitCode, 0) << fromEnvironment.output;
     EXPECT_NE(fromEnvironment.output.find("content : " + std::string(BRODLIN_CONTENT_DIR)), std::string::npos)
         << fromEnvironment.output;
 
     fs::create_directories(dir / "empty");
-    RunResult empty = runGame(args, "env BRODLIN_CONTENT=" + (dir / "empty").string());
+    auto empty = runGame(args, "env BRODLIN_CONTENT=" + (dir / "empty").string());
     EXPECT_EQ(empty.exitCode, 2);
     EXPECT_NE(empty.output.find("no game content in " + (dir / "empty").string()), std::string::npos)
         << empty.output;
@@ -705,7 +705,7 @@ std::vector<std::string> allCommands(const std::string& output) {
 TEST_F(GameCupRunTest, ARecordedRunReplayedEndsInTheSameState) {
     std::vector<std::pair<int, std::string>> cycle = {{0, "key 71"}, {40, "key 71"}, {120, "key 87"}};
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
-    RunResult run = play("two.txt", START_A_CUP + everyLevel(cycle, 2000) + "1990 move 300 200\n", 2000);
+    auto run = play("two.txt", START_A_CUP + everyLevel(cycle, 2000) + "1990 move 300 200\n", 2000);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     std::string profile = savedProfile();
     fs::path replay = onlyReplay(dir / "data");
@@ -714,8 +714,8 @@ TEST_F(GameCupRunTest, ARecordedRunReplayedEndsInTheSameState) {
     // From an empty data folder again, as the run started.
     fs::rename(dir / "data", dir / "first");
     replay = dir / "first" / "Replays" / replay.filename();
-    RunResult again = runGame("--headless --debug-log - --content " + content.string() + " --data-dir " +
-                              (dir / "data").string() + " --replay " + replay.string());
+    auto again = runGame("--headless --debug-log - --content " + content.string() + " --data-dir " +
+                         (dir / "data").string() + " --replay " + replay.string());
     ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
     EXPECT_GT(allCommands(run.output).size(), 4u);
     EXPECT_EQ(allCommands(again.output), allCommands(run.output));
@@ -725,10 +725,10 @@ TEST_F(GameCupRunTest, ARecordedRunReplayedEndsInTheSameState) {
 
 TEST_F(GameRunTest, AReplayWithABadLineIsRefusedWithItsLineNumber) {
     std::string replay = write("bad.txt", "# seed 3\n# intro 0\n10 key 13\n11 jump 4\n");
-    RunResult run = runGame(common() + " --replay " + replay);
+    auto run = runGame(common() + " --replay " + replay);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("script line 4: unknown verb \"jump\""), std::string::npos) << run.output;
-    RunResult noSeed = runGame(common() + " --replay " + write("plain.txt", "10 key 13\n"));
+    auto noSeed = runGame(common() + " --replay " + write("plain.txt", "10 key 13\n"));
     EXPECT_EQ(noSeed.exitCode, 2);
     EXPECT_NE(noSeed.output.find("not a replay"), std::string::npos) << noSeed.output;
 }
@@ -747,7 +747,7 @@ std::vector<std::string> runLog(const std::string& output) {
 }  // namespace
 
 TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
-    RunResult run = runGame(common() + " --autoplay --level data/levels/level01.lvl --frames 6000");
+    auto run = runGame(common() + " --autoplay --level data/levels/level01.lvl --frames 6000");
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     std::vector<std::string> log = runLog(run.output);
     auto score = std::find_if(log.begin(), log.end(),
@@ -761,9 +761,9 @@ TEST_F(GameRunTest, AnAutoplayedLevelReplayedEndsWithTheSameScoreAndLog) {
     EXPECT_NE(text.find(" press 1\n"), std::string::npos) << "the autoplay's clicks are recorded";
 
     fs::rename(dir / "data", dir / "first");
-    RunResult again = runGame("--headless --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
-                              " --data-dir " + (dir / "data").string() + " --replay " +
-                              (dir / "first" / "Replays" / replay.filename()).string());
+    auto again = runGame("--headless --debug-log - --content " + std::string(BRODLIN_CONTENT_DIR) +
+                         " --data-dir " + (dir / "data").string() + " --replay " +
+                         (dir / "first" / "Replays" / replay.filename()).string());
     ASSERT_EQ(again.exitCode, 0) << again.output.substr(0, 2000);
     EXPECT_EQ(runLog(again.output), log);
 }
@@ -810,7 +810,7 @@ TEST_F(GameRunTest, IdlingInAWindowChangesNothingTheGameDoesOrShows) {
                        " --level data/levels/level03.lvl --script " + scriptPath + " --frames 720";
 
     struct TOneRun {
-        RunResult run;
+        testsupport::TCommandRun run;
         std::vector<std::string> shots;
     };
     auto play = [&](const std::string& extra) {
