@@ -137,18 +137,21 @@ int TTextCaption::countValue() {
     return 0;
 }
 
+// Drawn on whole pixels: the digits and the word then meet the screen
+// texel for texel, so they stay sharp as they rise and cost a software
+// renderer less than smoothing them across pixels.
 int TTextCaption::draw() {
     setDrawState(rgb, a, 1, 1, 0);
-    float c = x;
+    float c = std::round(x), top = std::round(y);
     if (!valueList.empty()) {
-        svc::drawImage(plusImage, c, y);
+        svc::drawImage(plusImage, c, top);
         c += float(svc::imageWidth(plusImage));
     }
     for (const svc::TImagePtr& digit : valueList) {
-        svc::drawImage(digit, c, y);
+        svc::drawImage(digit, c, top);
         c += float(svc::imageWidth(digit));
     }
-    if (svc::TImagePtr word = wordImage()) svc::drawImage(word, c + WORD_GAP, y);
+    if (svc::TImagePtr word = wordImage()) svc::drawImage(word, c + WORD_GAP, top);
     return 0;
 }
 

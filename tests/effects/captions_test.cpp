@@ -76,6 +76,28 @@ TEST_F(CaptionsTest, TextCaptionDrawsItsPartsSideBySide) {
     (void)caption;
 }
 
+TEST_F(CaptionsTest, TextCaptionBetweenPixelsIsDrawnSharpOnTheNearestOnes) {
+    // A plus of white and red stripes, one pixel wide: smoothing it across
+    // pixels would mix the two.
+    svc::TPixmap stripes(20, 30);
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 20; x++) stripes.at(x, y) = x % 2 ? 0xFFFF0000u : 0xFFFFFFFFu;
+    plusImage = svc::loadImage(stripes, svc::IMAGE_FILTERED);
+    svc::setImageHandle(plusImage, 0, -10);
+    auto caption = createTextCaption(2, 250, 300.4f, 400.6f, 0, nullptr);
+    drawCaptions(nullptr);
+    // At (300, 401): the plus covers 300..319 across and 411..440 down.
+    for (int x = 300; x < 320; x++) {
+        EXPECT_EQ(svc::test::screenPixel(x, 425) & 0xFFFFFFu, x % 2 ? 0xFF0000u : 0xFFFFFFu)
+            << "column " << x;
+    }
+    EXPECT_EQ(svc::test::screenPixel(310, 410) & 0xFFFFFFu, 0u);
+    EXPECT_NE(svc::test::screenPixel(310, 411) & 0xFFFFFFu, 0u);
+    EXPECT_NE(svc::test::screenPixel(310, 440) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(svc::test::screenPixel(310, 441) & 0xFFFFFFu, 0u);
+    EXPECT_FLOAT_EQ(caption->x, 300.4f) << "it keeps its own place; only the drawing is on whole pixels";
+}
+
 TEST_F(CaptionsTest, TextCaptionStaysWithinItsMargins) {
     struct TCase {
         const char* name;
