@@ -103,7 +103,8 @@ void drawFrame(const svc::TImagePtr& background) {
 }
 
 // A moment of a match: points fly to the score, a pass, a bonus trail, a
-// goal with its captions, and the confetti of a won level.
+// goal with its captions, a mini-game's burst, and the confetti of a won
+// level.
 void writeScreenshot(const svc::TImagePtr& background, const std::string& path) {
     resetEffects();
     TKonfetti::reset();
@@ -121,6 +122,9 @@ void writeScreenshot(const svc::TImagePtr& background, const std::string& path) 
     createSpinCaption(effectImages[4], 512, 384, 3000, nullptr);
     for (int i = 0; i < 30; i++) spawnSparkle(float(svc::rand(60, 960)), float(svc::rand(60, 700)));
     for (int i = 0; i < 12; i++) spawnRedFall(820, 640);
+    // A mini-game's burst of stars and rings.
+    for (int i = 0; i < 16; i++)
+        spawnBurst(5 + i % 2, 800, 330, float(i) * 22.5f, 70, createRGB(255, 220, 120), 800);
     // Catch the bows in flight, with the spin caption still turning.
     for (int f = 0; f < 24; f++) {
         bench::nextFrame();
