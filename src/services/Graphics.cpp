@@ -115,6 +115,18 @@ struct TIdle {
     int undrawn = 0;     // frames traced so far
 };
 
+// The GL calls that copy texels from one texture into another without
+// drawing (GL 4.3 or ARB_copy_image): a texture's name is read back from its
+// binding. Empty for a renderer that is not OpenGL or lacks them.
+constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
+constexpr unsigned GL_TEXTURE_BINDING_2D_QUERY = 0x8069;
+struct TGlCopy {
+    void (*copyImageSubData)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int,
+                             int, int, int) = nullptr;
+    void (*getIntegerv)(unsigned, int*) = nullptr;
+    explicit operator bool() const { return copyImageSubData && getIntegerv; }
+};
+
 struct TGraphics {
     SDL_Window* window = nullptr;
     bool nullOpen = false;  // opened on the null backend: no window, no renderer
@@ -149,6 +161,10 @@ struct TGraphics {
     std::unordered_map<SDL_Texture*, unsigned> changedAt;
     // glFinish of the renderer's GL context (none for the software renderer).
     void (*glFinish)() = nullptr;
+    // Direct copies between textures, where the renderer's GL has them.
+    TGlCopy glCopy;
+    bool directCopies = true;
+    int directCopiesMade = 0;
 };
 
 // Never destroyed: images and fonts held in statics may release their
@@ -419,6 +435,109 @@ void _pushQuad(SDL_Texture* texture, bool opaque, TSampling sampling, const SDL_
     }
 }
 
+// The GL name of a texture, or 0 when it has none to give.
+unsigned _glName(SDL_Texture* texture) {
+    float w = 0, h = 0;
+    if (SDL_GL_BindTexture(texture, &w, &h) != 0) return 0;
+    int name = 0;
+    gfx().glCopy.getIntegerv(GL_TEXTURE_BINDING_2D_QUERY, &name);
+    SDL_GL_UnbindTexture(texture);
+    return name > 0 ? unsigned(name) : 0;
+}
+
+// One quad of a batch as a copy: a rectangle of texels that lands one for
+// one on a rectangle of pixels.
+struct TTexelCopy {
+    int srcX = 0, srcY = 0, dstX = 0, dstY = 0, w = 0, h = 0;
+};
+
+// The quad starting at vertex `first` as such a copy, if it is one: corners
+// in the order queued (top left, top right, bottom right, bottom left) on
+// whole pixels inside the target, untinted, with texels the same size as
+// pixels and not mirrored.
+bool _quadAsCopy(const TQuadBatch& batch, std::size_t first, int texW, int texH, int targetW, int targetH,
+                 TTexelCopy& copy) {
+    const SDL_Vertex* v = &batch.vertices[first];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    }
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    bool upright = v[1].position.x == x1 && v[1].position.y == y0 && v[3].position.x == x0 &&
+                   v[3].position.y == y1 && v[1].tex_coord.y == v[0].tex_coord.y &&
+                   v[3].tex_coord.x == v[0].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
+                   v[3].tex_coord.y == v[2].tex_coord.y;
+    if (!upright) return false;
+    float u0 = v[0].tex_coord.x * float(texW), t0 = v[0].tex_coord.y * float(texH);
+    float u1 = v[2].tex_coord.x * float(texW), t1 = v[2].tex_coord.y * float(texH);
+    auto whole = [](float value) { return std::fabs(value - std::round(value)) < 1e-3f; };
+    if (!whole(x0) || !whole(y0) || !whole(x1) || !whole(y1) || !whole(u0) || !whole(t0) ||
+        std::fabs((u1 - u0) - (x1 - x0)) > 1e-3f || std::fabs((t1 - t0) - (y1 - y0)) > 1e-3f)
+        return false;
+    copy = {int(std::round(u0)), int(std::round(t0)),      int(std::round(x0)),
+            int(std::round(y0)), int(std::round(x1 - x0)), int(std::round(y1 - y0))};
+    return copy.w > 0 && copy.h > 0 && copy.dstX >= 0 && copy.dstY >= 0 && copy.dstX + copy.w <= targetW &&
+           copy.dstY + copy.h <= targetH && copy.srcX >= 0 && copy.srcY >= 0 && copy.srcX + copy.w <= texW &&
+           copy.srcY + copy.h <= texH;
+}
+
+// An opaque batch whose every quad puts texels on pixels one for one, as
+// the rectangles to copy; false for any other batch or where the renderer
+// cannot copy.
+bool _batchAsCopies(const TQuadBatch& batch, std::vector<TTexelCopy>& copies) {
+    TGraphics& g = gfx();
+    if (!g.directCopies || !g.glCopy || !batch.texture || batch.vertices.empty() ||
+        batch.blend != SDL_BLENDMODE_NONE || batch.vertices.size() % 4 != 0 ||
+        batch.indices.size() != batch.vertices.size() / 4 * 6)
+        return false;
+    SDL_Texture* target = SDL_GetRenderTarget(g_renderer);
+    int texW = 0, texH = 0, targetW = 0, targetH = 0;
+    if (!target || SDL_QueryTexture(batch.texture, nullptr, nullptr, &texW, &texH) != 0 ||
+        SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH) != 0)
+        return false;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(g_renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    copies.assign(batch.vertices.size() / 4, TTexelCopy{});
+    constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    for (std::size_t quad = 0; quad < copies.size(); ++quad) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (batch.indices[quad * 6 + i] != int(quad * 4) + QUAD_INDICES[i]) return false;
+        }
+        if (!_quadAsCopy(batch, quad * 4, texW, texH, targetW, targetH, copies[quad])) return false;
+    }
+    return true;
+}
+
+// Sends such a batch as direct texture copies: a software OpenGL otherwise
+// shades each pixel, at ten times the cost of copying it. False, with
+// nothing sent, for any other batch.
+bool _sentAsCopies(const TQuadBatch& batch) {
+    TGraphics& g = gfx();
+    std::vector<TTexelCopy> copies;
+    if (!_batchAsCopies(batch, copies)) return false;
+    unsigned from = _glName(batch.texture), to = _glName(SDL_GetRenderTarget(g_renderer));
+    if (from == 0 || to == 0 || from == to) return false;
+    // What is queued is drawn first: the copies land on top of it.
+    SDL_RenderFlush(g_renderer);
+    for (const TTexelCopy& c : copies) {
+        g.glCopy.copyImageSubData(from, GL_TEXTURE_2D_TARGET, 0, c.srcX, c.srcY, 0, to, GL_TEXTURE_2D_TARGET,
+                                  0, c.dstX, c.dstY, 0, c.w, c.h, 1);
+    }
+    g.directCopiesMade += int(copies.size());
+    return true;
+}
+
+// True when the batch starts with a copy over all of the clear's rectangle:
+// the clear would never be seen.
+bool _copyHides(const TQuadBatch& batch, const SDL_Rect& clear) {
+    std::vector<TTexelCopy> copies;
+    if (!_batchAsCopies(batch, copies)) return false;
+    const TTexelCopy& c = copies.front();
+    return c.dstX <= clear.x && c.dstY <= clear.y && c.dstX + c.w >= clear.x + clear.w &&
+           c.dstY + c.h >= clear.y + clear.h;
+}
+
 // Hands one batch (or one clear) to the renderer.
 void _sendBatch(const TQuadBatch& batch) {
     gfx().targetShowsLastFrame = false;
@@ -434,6 +553,7 @@ void _sendBatch(const TQuadBatch& batch) {
         }
         return;
     }
+    if (_sentAsCopies(batch)) return;
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
     SDL_ScaleMode wanted = batch.sampling == TSampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = wanted;
@@ -489,20 +609,26 @@ bool _drawStillPicture(const std::vector<TQuadBatch>& batches) {
 void _putStillPictureOnScreen() {
     TGraphics& g = gfx();
     TStillLayer& layer = g.still;
-    layer.lastCopyShare = 1;
     g.targetShowsLastFrame = false;
-    if (!layer.onScreen) {
-        SDL_RenderCopy(g_renderer, layer.picture.get(), nullptr, nullptr);
-    } else {
-        TQuadBatch copy;
-        copy.texture = layer.picture.get();
-        copy.blend = SDL_BLENDMODE_NONE;
-        copy.sampling = TSampling::Nearest;
-        const float w = float(g.targetW), h = float(g.targetH);
+    TQuadBatch copy;
+    copy.texture = layer.picture.get();
+    copy.blend = SDL_BLENDMODE_NONE;
+    copy.sampling = TSampling::Nearest;
+    const float w = float(g.targetW), h = float(g.targetH);
+    auto addRect = [&](int x0, int y0, int x1, int y1) {
         auto corner = [&](int x, int y) {
             float fx = float(std::min(x, g.targetW)), fy = float(std::min(y, g.targetH));
             return SDL_Vertex{{fx, fy}, {255, 255, 255, 255}, {fx / w, fy / h}};
         };
+        int first = int(copy.vertices.size());
+        for (SDL_Vertex v : {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)})
+            copy.vertices.push_back(v);
+        for (int offset : {0, 1, 2, 0, 2, 3}) copy.indices.push_back(first + offset);
+    };
+    if (!layer.onScreen) {
+        addRect(0, 0, g.targetW, g.targetH);
+        layer.lastCopyShare = 1;
+    } else {
         long tiles = 0;
         for (int row = 0; row < layer.tileRows; ++row) {
             const std::size_t rowStart = std::size_t(row) * std::size_t(layer.tileCols);
@@ -513,18 +639,14 @@ void _putStillPictureOnScreen() {
                 }
                 int run = col;
                 while (run < layer.tileCols && layer.drawnOn[rowStart + std::size_t(run)]) ++run;
-                int first = int(copy.vertices.size());
-                int x0 = col * STILL_TILE, x1 = run * STILL_TILE, y0 = row * STILL_TILE, y1 = y0 + STILL_TILE;
-                for (SDL_Vertex v : {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)})
-                    copy.vertices.push_back(v);
-                for (int offset : {0, 1, 2, 0, 2, 3}) copy.indices.push_back(first + offset);
+                addRect(col * STILL_TILE, row * STILL_TILE, run * STILL_TILE, (row + 1) * STILL_TILE);
                 tiles += run - col;
                 col = run;
             }
         }
-        if (!copy.indices.empty()) _sendBatch(copy);
         layer.lastCopyShare = layer.drawnOn.empty() ? 0 : float(tiles) / float(layer.drawnOn.size());
     }
+    if (!copy.indices.empty()) _sendBatch(copy);
     layer.onScreen = true;
     layer.tileCols = (g.targetW + STILL_TILE - 1) / STILL_TILE;
     layer.tileRows = (g.targetH + STILL_TILE - 1) / STILL_TILE;
@@ -612,9 +734,15 @@ bool _createWindowAndRenderer(int width, int height) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(g_renderer, &info);
     g.rendererName = info.name;
-    g.glFinish = g.rendererName.rfind("opengl", 0) == 0
-                     ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
-                     : nullptr;
+    bool openGL = g.rendererName.rfind("opengl", 0) == 0;
+    g.glFinish = openGL ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    g.glCopy = {};
+    if (openGL && SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+        g.glCopy.copyImageSubData = reinterpret_cast<decltype(g.glCopy.copyImageSubData)>(
+            SDL_GL_GetProcAddress("glCopyImageSubData"));
+        g.glCopy.getIntegerv =
+            reinterpret_cast<decltype(g.glCopy.getIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    }
     g.maxTextureW = info.max_texture_width > 0 ? info.max_texture_width : 4096;
     g.maxTextureH = info.max_texture_height > 0 ? info.max_texture_height : 4096;
     // 8x8 rather than 1x1: SDL's software renderer loses clipped quads of
@@ -843,7 +971,7 @@ void flushQuads() {
         if (g_renderer) {
             const SDL_Rect& r = clear.clearRect;
             _markDrawnOn(float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h));
-            _sendBatch(clear);
+            if (g.still.recording || !_copyHides(g.batch, r)) _sendBatch(clear);
         }
     }
     TQuadBatch& batch = g.batch;
@@ -942,6 +1070,7 @@ void closeGraphics() {
     g.targetShowsLastFrame = false;
     g.white.reset();
     g.glFinish = nullptr;
+    g.glCopy = {};
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
     ++g_generation;
@@ -1140,6 +1269,15 @@ void endStillLayer() {
     layer.last = std::move(layer.pending);
     layer.pending.clear();
     layer.lastRecordedAt = g.textureChanges;
+}
+
+void setDirectCopies(bool on) {
+    detail::flushQuads();
+    gfx().directCopies = on;
+}
+
+int directCopies() {
+    return gfx().directCopiesMade;
 }
 
 void setStillLayers(bool on) {

@@ -81,6 +81,14 @@ void beginStillLayer();
 void endStillLayer();
 // On by default; off draws every layer as usual (to compare the two).
 void setStillLayers(bool on);
+// Opaque images drawn unturned, unscaled and untinted with every texel on a
+// pixel (a background, a kept picture) are copied into the screen directly
+// where the OpenGL renderer can, instead of being drawn pixel by pixel: the
+// same pixels, for a tenth of the work on a software OpenGL. On by default;
+// off draws them as usual (to compare the two).
+void setDirectCopies(bool on);
+// How many images have been copied directly so far.
+int directCopies();
 // How many times a kept picture has stood in for its layer so far.
 int stillPictureCopies();
 // The share of the screen (0 to 1) the last such copy covered: the whole
