@@ -3,7 +3,9 @@
 // table background, with the game's own effect images. Prints the median
 // frame time, the same frame with every particle drawn as a whole quad,
 // the same frame with the particle images filtered instead of point-sampled
-// at their detail, and, last, the ratio of the first to a 60 Hz frame.
+// at their detail, the same frame drawn without the renderer's shortcuts
+// (the background drawn rather than copied, every texel blended), and, last,
+// the ratio of the first to a 60 Hz frame.
 //
 //   bench_effects                  the measurement
 //   bench_effects --screenshot P   also writes a PNG of a busy moment (bows,
@@ -172,7 +174,7 @@ int main(int argc, char** argv) {
     }
     // Reading one pixel back waits for the software OpenGL to finish the
     // frame, as a swap with a real display would.
-    std::vector<double> updates, submitted, finished, plain, filtered, drawnBackground;
+    std::vector<double> updates, submitted, finished, plain, filtered, noShortcuts;
     std::size_t liveParticles = 0, liveCaptions = 0;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         bench::nextFrame();
@@ -201,13 +203,13 @@ int main(int argc, char** argv) {
         svc::grabPixmap(0, 0, 1, 1);
         filtered.push_back(millisecondsSince(filteredStart));
         std::swap(particleImages, filteredImages);
-        // And with the background drawn instead of copied.
-        svc::setDirectCopies(false);
+        // And without the renderer's shortcuts.
+        svc::setDrawingShortcuts(false);
         auto drawnStart = std::chrono::steady_clock::now();
         drawFrame(background);
         svc::grabPixmap(0, 0, 1, 1);
-        drawnBackground.push_back(millisecondsSince(drawnStart));
-        svc::setDirectCopies(true);
+        noShortcuts.push_back(millisecondsSince(drawnStart));
+        svc::setDrawingShortcuts(true);
         updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         submitted.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
         finished.push_back(std::chrono::duration<double, std::milli>(done - start).count());
@@ -223,8 +225,8 @@ int main(int argc, char** argv) {
                 bench::median(plain) / bench::FRAME_60HZ_MS);
     std::printf("median frame with the particle images filtered: %.3f ms (ratio %.3f)\n",
                 bench::median(filtered), bench::median(filtered) / bench::FRAME_60HZ_MS);
-    std::printf("median frame with the background drawn, not copied: %.3f ms (ratio %.3f)\n",
-                bench::median(drawnBackground), bench::median(drawnBackground) / bench::FRAME_60HZ_MS);
+    std::printf("median frame without the renderer's shortcuts: %.3f ms (ratio %.3f)\n",
+                bench::median(noShortcuts), bench::median(noShortcuts) / bench::FRAME_60HZ_MS);
     std::printf("images copied directly: %d\n", svc::directCopies());
     std::printf("median frame (until drawn): %.3f ms\n", medianMs);
     std::printf("ratio: %.3f\n", medianMs / bench::FRAME_60HZ_MS);

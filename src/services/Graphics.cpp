@@ -115,16 +115,24 @@ struct TIdle {
     int undrawn = 0;     // frames traced so far
 };
 
-// The GL calls that copy texels from one texture into another without
-// drawing (GL 4.3 or ARB_copy_image): a texture's name is read back from its
-// binding. Empty for a renderer that is not OpenGL or lacks them.
+// GL calls beyond what the renderer offers, for its OpenGL backend only:
+// copying texels from one texture into another without drawing (GL 4.3 or
+// ARB_copy_image; a texture's name is read back from its binding), and the
+// alpha test, which lets a software OpenGL skip blending texels that add
+// nothing. Empty for another renderer.
 constexpr unsigned GL_TEXTURE_2D_TARGET = 0x0DE1;
 constexpr unsigned GL_TEXTURE_BINDING_2D_QUERY = 0x8069;
-struct TGlCopy {
+constexpr unsigned GL_ALPHA_TEST_CAPABILITY = 0x0BC0;
+constexpr unsigned GL_GREATER_FUNCTION = 0x0204;
+struct TGlCalls {
     void (*copyImageSubData)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int,
                              int, int, int) = nullptr;
     void (*getIntegerv)(unsigned, int*) = nullptr;
-    explicit operator bool() const { return copyImageSubData && getIntegerv; }
+    void (*enable)(unsigned) = nullptr;
+    void (*disable)(unsigned) = nullptr;
+    void (*alphaFunc)(unsigned, float) = nullptr;
+    bool canCopy() const { return copyImageSubData && getIntegerv; }
+    bool canTestAlpha() const { return enable && disable && alphaFunc; }
 };
 
 struct TGraphics {
@@ -161,9 +169,8 @@ struct TGraphics {
     std::unordered_map<SDL_Texture*, unsigned> changedAt;
     // glFinish of the renderer's GL context (none for the software renderer).
     void (*glFinish)() = nullptr;
-    // Direct copies between textures, where the renderer's GL has them.
-    TGlCopy glCopy;
-    bool directCopies = true;
+    TGlCalls gl;
+    bool shortcuts = true;
     int directCopiesMade = 0;
 };
 
@@ -440,7 +447,7 @@ unsigned _glName(SDL_Texture* texture) {
     float w = 0, h = 0;
     if (SDL_GL_BindTexture(texture, &w, &h) != 0) return 0;
     int name = 0;
-    gfx().glCopy.getIntegerv(GL_TEXTURE_BINDING_2D_QUERY, &name);
+    gfx().gl.getIntegerv(GL_TEXTURE_BINDING_2D_QUERY, &name);
     SDL_GL_UnbindTexture(texture);
     return name > 0 ? unsigned(name) : 0;
 }
@@ -486,7 +493,7 @@ bool _quadAsCopy(const TQuadBatch& batch, std::size_t first, int texW, int texH,
 // cannot copy.
 bool _batchAsCopies(const TQuadBatch& batch, std::vector<TTexelCopy>& copies) {
     TGraphics& g = gfx();
-    if (!g.directCopies || !g.glCopy || !batch.texture || batch.vertices.empty() ||
+    if (!g.shortcuts || !g.gl.canCopy() || !batch.texture || batch.vertices.empty() ||
         batch.blend != SDL_BLENDMODE_NONE || batch.vertices.size() % 4 != 0 ||
         batch.indices.size() != batch.vertices.size() / 4 * 6)
         return false;
@@ -521,8 +528,8 @@ bool _sentAsCopies(const TQuadBatch& batch) {
     // What is queued is drawn first: the copies land on top of it.
     SDL_RenderFlush(g_renderer);
     for (const TTexelCopy& c : copies) {
-        g.glCopy.copyImageSubData(from, GL_TEXTURE_2D_TARGET, 0, c.srcX, c.srcY, 0, to, GL_TEXTURE_2D_TARGET,
-                                  0, c.dstX, c.dstY, 0, c.w, c.h, 1);
+        g.gl.copyImageSubData(from, GL_TEXTURE_2D_TARGET, 0, c.srcX, c.srcY, 0, to, GL_TEXTURE_2D_TARGET, 0,
+                              c.dstX, c.dstY, 0, c.w, c.h, 1);
     }
     g.directCopiesMade += int(copies.size());
     return true;
@@ -536,6 +543,26 @@ bool _copyHides(const TQuadBatch& batch, const SDL_Rect& clear) {
     const TTexelCopy& c = copies.front();
     return c.dstX <= clear.x && c.dstY <= clear.y && c.dstX + c.w >= clear.x + clear.w &&
            c.dstY + c.h >= clear.y + clear.h;
+}
+
+// A texel without alpha leaves the pixel as it was when blended or added:
+// the alpha test spares blending it, and changes nothing.
+bool _alphaTestFits(SDL_BlendMode blend) {
+    const TGraphics& g = gfx();
+    return g.shortcuts && g.gl.canTestAlpha() && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
+}
+
+// The renderer knows nothing of the alpha test: what it has queued is sent
+// first, under the state it was queued with.
+void _setAlphaTest(bool on) {
+    const TGlCalls& gl = gfx().gl;
+    SDL_RenderFlush(g_renderer);
+    if (on) {
+        gl.alphaFunc(GL_GREATER_FUNCTION, 0);
+        gl.enable(GL_ALPHA_TEST_CAPABILITY);
+    } else {
+        gl.disable(GL_ALPHA_TEST_CAPABILITY);
+    }
 }
 
 // Hands one batch (or one clear) to the renderer.
@@ -563,8 +590,11 @@ void _sendBatch(const TQuadBatch& batch) {
         SDL_RenderFlush(g_renderer);
         SDL_SetTextureScaleMode(batch.texture, wanted);
     }
+    bool testAlpha = _alphaTestFits(batch.blend);
+    if (testAlpha) _setAlphaTest(true);
     SDL_RenderGeometry(g_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
                        batch.indices.data(), int(batch.indices.size()));
+    if (testAlpha) _setAlphaTest(false);
 }
 
 void _textureChanged(SDL_Texture* texture) {
@@ -673,6 +703,24 @@ bool _makeTarget() {
     return true;
 }
 
+template <typename F>
+void _lookUp(F& call, const char* name) {
+    call = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+// The renderer's GL context must be current.
+TGlCalls _glCalls() {
+    TGlCalls gl;
+    if (SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+        _lookUp(gl.copyImageSubData, "glCopyImageSubData");
+        _lookUp(gl.getIntegerv, "glGetIntegerv");
+    }
+    _lookUp(gl.enable, "glEnable");
+    _lookUp(gl.disable, "glDisable");
+    _lookUp(gl.alphaFunc, "glAlphaFunc");
+    return gl;
+}
+
 int _renderDriverIndex(std::string_view name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -734,15 +782,11 @@ bool _createWindowAndRenderer(int width, int height) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(g_renderer, &info);
     g.rendererName = info.name;
-    bool openGL = g.rendererName.rfind("opengl", 0) == 0;
-    g.glFinish = openGL ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
-    g.glCopy = {};
-    if (openGL && SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
-        g.glCopy.copyImageSubData = reinterpret_cast<decltype(g.glCopy.copyImageSubData)>(
-            SDL_GL_GetProcAddress("glCopyImageSubData"));
-        g.glCopy.getIntegerv =
-            reinterpret_cast<decltype(g.glCopy.getIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    }
+    g.glFinish = g.rendererName.rfind("opengl", 0) == 0
+                     ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                     : nullptr;
+    // Desktop OpenGL only: OpenGL ES has no alpha test.
+    g.gl = g.rendererName == "opengl" ? _glCalls() : TGlCalls{};
     g.maxTextureW = info.max_texture_width > 0 ? info.max_texture_width : 4096;
     g.maxTextureH = info.max_texture_height > 0 ? info.max_texture_height : 4096;
     // 8x8 rather than 1x1: SDL's software renderer loses clipped quads of
@@ -959,6 +1003,10 @@ void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, 
     _pushQuad(source.texture, source.opaque, sampling, corners, uv);
 }
 
+bool clearTexelsSkipped() {
+    return _alphaTestFits(_sdlBlend(gfx().state.blend));
+}
+
 bool maskedBlend() {
     return gfx().state.blend == BLEND_MASK;
 }
@@ -1070,7 +1118,7 @@ void closeGraphics() {
     g.targetShowsLastFrame = false;
     g.white.reset();
     g.glFinish = nullptr;
-    g.glCopy = {};
+    g.gl = {};
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
     ++g_generation;
@@ -1271,9 +1319,9 @@ void endStillLayer() {
     layer.lastRecordedAt = g.textureChanges;
 }
 
-void setDirectCopies(bool on) {
+void setDrawingShortcuts(bool on) {
     detail::flushQuads();
-    gfx().directCopies = on;
+    gfx().shortcuts = on;
 }
 
 int directCopies() {

@@ -81,12 +81,13 @@ void beginStillLayer();
 void endStillLayer();
 // On by default; off draws every layer as usual (to compare the two).
 void setStillLayers(bool on);
-// Opaque images drawn unturned, unscaled and untinted with every texel on a
-// pixel (a background, a kept picture) are copied into the screen directly
-// where the OpenGL renderer can, instead of being drawn pixel by pixel: the
-// same pixels, for a tenth of the work on a software OpenGL. On by default;
-// off draws them as usual (to compare the two).
-void setDirectCopies(bool on);
+// Shortcuts the OpenGL renderer takes where it can, each leaving the same
+// pixels for less work on a software OpenGL: opaque images drawn unturned,
+// unscaled and untinted with every texel on a pixel (a background, a kept
+// picture) are copied into the screen instead of drawn, and texels without
+// alpha are not blended where they would change nothing. On by default;
+// off draws everything as usual (to compare the two).
+void setDrawingShortcuts(bool on);
 // How many images have been copied directly so far.
 int directCopies();
 // How many times a kept picture has stood in for its layer so far.

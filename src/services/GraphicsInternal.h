@@ -63,6 +63,10 @@ struct TQuadSource {
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1);
 // True while blend mode 1 (masked) is current.
 bool maskedBlend();
+// True when texels without alpha cost the renderer next to nothing in the
+// current blend (the alpha test skips them): cutting shapes closer is then
+// no gain.
+bool clearTexelsSkipped();
 // Sends the queued quads to the renderer.
 void flushQuads();
 

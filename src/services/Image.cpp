@@ -544,7 +544,7 @@ int opaqueInset(const TImagePtr& image, int frame) {
 void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     int blend = getBlend();
-    if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
+    if (blend == BLEND_SOLID || blend == BLEND_SHADE || detail::clearTexelsSkipped()) {
         drawImage(image, x, y, frame);
         return;
     }

@@ -1,12 +1,17 @@
-// Direct copies: an opaque image drawn unturned, unscaled and untinted on
-// whole pixels is copied into the screen instead of drawn. The screen must
-// come out pixel for pixel as drawing it would leave it, with what was drawn
-// before it underneath, what comes after on top, and a clear it hides
-// skipped; any other image is drawn as usual.
+// The renderer's shortcuts: an opaque image drawn unturned, unscaled and
+// untinted on whole pixels is copied into the screen instead of drawn, and
+// texels without alpha are not blended where that changes nothing. The
+// screen must come out pixel for pixel as drawing everything would leave it:
+// with what was drawn before a copy underneath, what comes after on top, a
+// clear it hides skipped, and clear texels still written where a blend
+// writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "HeadlessGraphics.h"
@@ -28,15 +33,15 @@ svc::TPixmap patterned(int w, int h, uint32_t seed) {
     return pixmap;
 }
 
-class DirectCopyTest : public svc::test::HeadlessGraphicsTest {
+class DrawingShortcutsTest : public svc::test::HeadlessGraphicsTest {
 protected:
     void SetUp() override {
         HeadlessGraphicsTest::SetUp();
         if (svc::rendererName().rfind("opengl", 0) != 0) GTEST_SKIP() << "copies need the OpenGL renderer";
-        svc::setDirectCopies(true);
+        svc::setDrawingShortcuts(true);
     }
     void TearDown() override {
-        svc::setDirectCopies(true);
+        svc::setDrawingShortcuts(true);
         svc::setClearColour(0, 0, 0);
         HeadlessGraphicsTest::TearDown();
     }
@@ -53,9 +58,9 @@ protected:
         return screen;
     }
     static svc::TPixmap drawnFrame(const std::function<void()>& scene) {
-        svc::setDirectCopies(false);
+        svc::setDrawingShortcuts(false);
         svc::TPixmap screen = frame(scene);
-        svc::setDirectCopies(true);
+        svc::setDrawingShortcuts(true);
         return screen;
     }
 };
@@ -66,7 +71,7 @@ struct TCopyCase {
     int copies;  // images the scene has copied rather than drawn
 };
 
-TEST_F(DirectCopyTest, CopiedImagesLeaveThePixelsOfDrawingThem) {
+TEST_F(DrawingShortcutsTest, CopiedImagesLeaveThePixelsOfDrawingThem) {
     svc::TImagePtr background = svc::loadImage(patterned(svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT, 7), 0);
     svc::TImagePtr tile = svc::loadImage(patterned(50, 30, 99), 0);
     svc::TImagePtr other = svc::loadImage(patterned(20, 20, 1234), 0);
@@ -143,7 +148,7 @@ TEST_F(DirectCopyTest, CopiedImagesLeaveThePixelsOfDrawingThem) {
     }
 }
 
-TEST_F(DirectCopyTest, AClearAroundACopyIsStillDone) {
+TEST_F(DrawingShortcutsTest, AClearAroundACopyIsStillDone) {
     svc::TPixmap picture = patterned(50, 30, 3);
     svc::TImagePtr tile = svc::loadImage(picture, 0);
     int before = svc::directCopies();
@@ -151,6 +156,48 @@ TEST_F(DirectCopyTest, AClearAroundACopyIsStillDone) {
     EXPECT_EQ(svc::directCopies(), before + 1);
     EXPECT_EQ(screen.at(10, 10), 0xFF00005Au) << "the clear colour beside the image";
     EXPECT_EQ(screen.at(249, 229), picture.at(49, 29));
+}
+
+// Light in a ring with nothing in its middle or corners, the shape of the
+// game's particles.
+svc::TPixmap ring(int size) {
+    svc::TPixmap pixmap(size, size);
+    const float middle = float(size) / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(float(x) + 0.5f - middle, float(y) + 0.5f - middle) / middle;
+            float light = d < 0.5f || d > 1 ? 0 : 1 - std::fabs(d - 0.75f) * 4;
+            pixmap.at(x, y) = uint32_t(std::lround(std::max(0.0f, light) * 255)) << 24 | 0xFFE0A0u;
+        }
+    }
+    return pixmap;
+}
+
+TEST_F(DrawingShortcutsTest, ClearTexelsLeaveThePixelsOfBlendingThem) {
+    svc::TImagePtr background = svc::loadImage(patterned(svc::VIRTUAL_WIDTH, svc::VIRTUAL_HEIGHT, 11), 0);
+    svc::TImagePtr light = svc::loadImage(ring(64), svc::IMAGE_FILTERED);
+    const int blends[] = {svc::BLEND_LIGHT, svc::BLEND_ALPHA, svc::BLEND_MASK, svc::BLEND_SHADE,
+                          svc::BLEND_SOLID};
+    for (int blend : blends) {
+        SCOPED_TRACE("blend " + std::to_string(blend));
+        auto scene = [&] {
+            svc::drawImage(background, 0, 0);
+            svc::setBlend(blend);
+            for (int i = 0; i < 12; ++i) {
+                svc::setAlpha(0.2f + 0.07f * float(i));
+                svc::setColour(255, 40 + 18 * i, 200);
+                svc::setScale(0.5f + 0.25f * float(i % 5), 0.5f + 0.25f * float(i % 5));
+                svc::setRotation(float(30 * i));
+                svc::drawImage(light, float(90 + 70 * i), float(300 + 9 * i));
+            }
+            // And a plain image with clear texels after them: those are
+            // written over what is under it when it replaces the pixels.
+            svc::resetDrawState();
+            svc::setBlend(svc::BLEND_SOLID);
+            svc::drawImage(light, 500, 600);
+        };
+        EXPECT_EQ(frame(scene).pixels, drawnFrame(scene).pixels);
+    }
 }
 
 }  // namespace
