@@ -45,16 +45,15 @@ struct TDrawState {
     SDL_Rect viewport{0, 0, VIRTUAL_WIDTH, VIRTUAL_HEIGHT};
 };
 
-// What a quad needs of its texture's sampling. A quad whose texels meet
-// whole pixels looks the same either way.
-enum class TSampling { Nearest, Smooth, Either };
+// How a batch samples its texture.
+enum class TSampling { Nearest, Smooth };
 
 // Quads waiting for one SDL_RenderGeometry call. Without a texture it is a
 // clear of `clearRect` to `clearColour` (a still layer records its clears).
 struct TQuadBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    TSampling sampling = TSampling::Either;
+    TSampling sampling = TSampling::Nearest;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Color clearColour{0, 0, 0, 255};
@@ -283,20 +282,16 @@ SDL_BlendMode _effectiveBlend(bool opaqueSource) {
     return opaqueSource && replaces ? SDL_BLENDMODE_NONE : _sdlBlend(s.blend);
 }
 
-// Makes sure the batch draws with this texture and blend mode, and with a
-// sampling the quad can use.
+// Makes sure the batch draws with this texture, blend mode and sampling.
 TQuadBatch& _batchFor(SDL_Texture* texture, bool opaqueSource, TSampling sampling) {
     TQuadBatch& batch = gfx().batch;
     SDL_BlendMode blend = _effectiveBlend(opaqueSource);
-    bool samplingFits =
-        sampling == TSampling::Either || batch.sampling == TSampling::Either || sampling == batch.sampling;
-    if (batch.texture != texture || batch.blend != blend || !samplingFits) {
+    if (batch.texture != texture || batch.blend != blend || batch.sampling != sampling) {
         detail::flushQuads();
         batch.texture = texture;
         batch.blend = blend;
-        batch.sampling = TSampling::Either;
+        batch.sampling = sampling;
     }
-    if (sampling != TSampling::Either) batch.sampling = sampling;
     return batch;
 }
 
@@ -545,11 +540,13 @@ bool _copyHides(const TQuadBatch& batch, const SDL_Rect& clear) {
            c.dstY + c.h >= clear.y + clear.h;
 }
 
-// A texel without alpha leaves the pixel as it was when blended or added:
-// the alpha test spares blending it, and changes nothing.
+// A texel without alpha leaves the pixel as it was when added (light), so
+// the alpha test spares blending it and changes nothing. Blended images
+// (captions, cards) have few such texels, and there the test costs more on
+// a software OpenGL than it spares.
 bool _alphaTestFits(SDL_BlendMode blend) {
     const TGraphics& g = gfx();
-    return g.shortcuts && g.gl.canTestAlpha() && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
+    return g.shortcuts && g.gl.canTestAlpha() && blend == SDL_BLENDMODE_ADD;
 }
 
 // The renderer knows nothing of the alpha test: what it has queued is sent
@@ -997,9 +994,12 @@ void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, 
     }
     const SDL_FPoint uv[4] = {
         {source.u0, source.v0}, {source.u1, source.v0}, {source.u1, source.v1}, {source.u0, source.v1}};
-    TSampling sampling = !source.smooth                                              ? TSampling::Nearest
-                         : _texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1) ? TSampling::Either
-                                                                                     : TSampling::Smooth;
+    // A quad whose texels land on pixels looks the same smoothed or point
+    // sampled, and point sampling costs a software OpenGL less, even counting
+    // the batches it splits.
+    TSampling sampling = source.smooth && !_texelsOnPixels(source, px + x0, py + y0, x0, y0, x1, y1)
+                             ? TSampling::Smooth
+                             : TSampling::Nearest;
     _pushQuad(source.texture, source.opaque, sampling, corners, uv);
 }
 

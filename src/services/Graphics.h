@@ -84,8 +84,8 @@ void setStillLayers(bool on);
 // Shortcuts the OpenGL renderer takes where it can, each leaving the same
 // pixels for less work on a software OpenGL: opaque images drawn unturned,
 // unscaled and untinted with every texel on a pixel (a background, a kept
-// picture) are copied into the screen instead of drawn, and texels without
-// alpha are not blended where they would change nothing. On by default;
+// picture) are copied into the screen instead of drawn, and the texels
+// without alpha of light (additive images) are skipped. On by default;
 // off draws everything as usual (to compare the two).
 void setDrawingShortcuts(bool on);
 // How many images have been copied directly so far.
