@@ -541,27 +541,53 @@ int opaqueInset(const TImagePtr& image, int frame) {
     return inset;
 }
 
+// Queues the part of the cell between (x0, y0) and (x1, y1), in cell
+// pixels, where drawImage would put it.
+void _queueCellPart(const TImagePtr& image, int frame, float x, float y, int x0, int y0, int x1, int y1) {
+    detail::TQuadSource source;
+    if (!_source(image, frame, float(x0), float(y0), float(x1 - x0), float(y1 - y0), source)) return;
+    float hx = image->handleX, hy = image->handleY;
+    detail::queueQuad(source, x, y, float(x0) - hx, float(y0) - hy, float(x1) - hx, float(y1) - hy);
+}
+
+const std::vector<TImage::Impl::TBand>& _coverOfCell(TImage::Impl& impl, std::size_t cell) {
+    if (impl.coverKnown.size() != impl.cells.size()) {
+        impl.coverKnown.assign(impl.cells.size(), false);
+        impl.covers.assign(impl.cells.size(), {});
+    }
+    if (!impl.coverKnown[cell]) {
+        impl.covers[cell] = _coverOf(impl.cells[cell]);
+        impl.coverKnown[cell] = true;
+    }
+    return impl.covers[cell];
+}
+
 void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     int blend = getBlend();
-    if (blend == BLEND_SOLID || blend == BLEND_SHADE || detail::clearTexelsSkipped()) {
+    if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
         drawImage(image, x, y, frame);
         return;
     }
     TImage::Impl& impl = image->impl();
     ensureCells(impl);
-    if (impl.coverKnown.size() != impl.cells.size()) {
-        impl.coverKnown.assign(impl.cells.size(), false);
-        impl.covers.assign(impl.cells.size(), {});
-    }
-    std::size_t cell = std::size_t(frame);
-    if (!impl.coverKnown[cell]) {
-        impl.covers[cell] = _coverOf(impl.cells[cell]);
-        impl.coverKnown[cell] = true;
+    const auto& bands = _coverOfCell(impl, std::size_t(frame));
+    if (bands.empty()) return;
+    if (detail::clearTexelsSkipped()) {
+        // Clear texels cost little more than the test here, and every quad
+        // costs a software rasteriser its set-up: one quad round the bands.
+        // A band next to one that shows is never empty (it looks at the
+        // row beyond it), so the box has a row to spare for smoothing.
+        TImage::Impl::TBand box = bands.front();
+        for (const TImage::Impl::TBand& band : bands) {
+            box = {std::min(box.x0, band.x0), std::min(box.y0, band.y0), std::max(box.x1, band.x1),
+                   std::max(box.y1, band.y1)};
+        }
+        _queueCellPart(image, frame, x, y, box.x0, box.y0, box.x1, box.y1);
+        return;
     }
     // Each band is a quad of its own, and a software rasteriser pays for
     // every quad: bands only where they spare enough pixels.
-    const auto& bands = impl.covers[cell];
     long cellArea = long(image->width()) * image->height(), coverArea = 0;
     for (const TImage::Impl::TBand& band : bands) coverArea += long(band.x1 - band.x0) * (band.y1 - band.y0);
     float sx = 1, sy = 1;
@@ -571,14 +597,8 @@ void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
         drawImage(image, x, y, frame);
         return;
     }
-    float hx = image->handleX, hy = image->handleY;
     for (const TImage::Impl::TBand& band : bands) {
-        detail::TQuadSource source;
-        if (!_source(image, frame, float(band.x0), float(band.y0), float(band.x1 - band.x0),
-                     float(band.y1 - band.y0), source))
-            return;
-        detail::queueQuad(source, x, y, float(band.x0) - hx, float(band.y0) - hy, float(band.x1) - hx,
-                          float(band.y1) - hy);
+        _queueCellPart(image, frame, x, y, band.x0, band.y0, band.x1, band.y1);
     }
 }
 

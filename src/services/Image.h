@@ -70,8 +70,10 @@ void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int fr
 // into a few horizontal bands, each narrowed to the columns that hold a
 // pixel that is not fully transparent (with a pixel to spare for smooth
 // sampling). Mostly transparent pictures (sparks, stars, rings) fill far
-// fewer pixels this way and look the same. With a blend mode in which
-// transparent pixels still count (solid, shade) the whole cell is drawn.
+// fewer pixels this way and look the same. Where the renderer skips clear
+// pixels anyway (light), one quad round the bands is drawn instead. With a
+// blend mode in which transparent pixels still count (solid, shade) the
+// whole cell is drawn.
 void drawImageCovered(const TImagePtr& image, float x, float y, int frame = 0);
 // The smallest margin d such that every pixel d or more pixels in from each
 // edge of the cell is fully opaque; -1 for a cell without such a middle.

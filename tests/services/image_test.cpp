@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -493,6 +495,21 @@ svc::TImagePtr sparseImage() {
     return image;
 }
 
+// A soft spot of light off the middle of a wide clear cell: its cover is
+// a small box inside the cell.
+svc::TImagePtr spotImage() {
+    svc::TPixmap pixmap(64, 64, 0x00FFFFFFu);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            float d = std::hypot(float(x - 38), float(y - 24));
+            if (d < 9) pixmap.at(x, y) = (std::uint32_t(255 * (1 - d / 9)) << 24) | 0xFFF0C0u;
+        }
+    }
+    svc::TImagePtr image = svc::loadImage(pixmap, svc::IMAGE_FILTERED);
+    svc::midHandleImage(image);
+    return image;
+}
+
 int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
@@ -504,12 +521,9 @@ int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
     return most;
 }
 
-}  // namespace
-
-// Only the bands that can show are drawn, and they show what the whole
-// cell shows: at rest, turned, grown, shrunk, and in every blend mode.
-TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
-    svc::TImagePtr image = sparseImage();
+// Draws the image covered and whole, at rest, turned, grown, shrunk and in
+// every blend mode, and expects the same pixels.
+void expectCoveredLooksWhole(const svc::TImagePtr& image) {
     svc::TImagePtr backdrop = svc::loadImage(svc::TPixmap(100, 100, 0xFF406080u), 0);
     struct TCase {
         float rotation, scale, x;
@@ -538,6 +552,17 @@ TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
         };
         EXPECT_LE(largestDifference(picture(true), picture(false)), 1)
             << "rotation " << c.rotation << ", scale " << c.scale << ", blend " << c.blend;
+    }
+}
+
+}  // namespace
+
+// Only the bands that can show are drawn, and they show what the whole
+// cell shows: at rest, turned, grown, shrunk, and in every blend mode.
+TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
+    for (const svc::TImagePtr& image : {sparseImage(), spotImage()}) {
+        SCOPED_TRACE(image->width() == 64 ? "the spot" : "the cross");
+        expectCoveredLooksWhole(image);
     }
 }
 
