@@ -1405,8 +1405,10 @@ void getScale(float& sx, float& sy) {
 void setRotation(float degrees) {
     TDrawState& s = gfx().state;
     s.rotation = degrees;
-    // Computed once here rather than for every quad.
-    double radians = double(degrees) * M_PI / 180.0;
+    // Computed once here rather than for every quad. Whole turns are taken
+    // off first: a caption that ends its spin at 720 degrees is then exactly
+    // upright, and drawn texel for texel.
+    double radians = std::fmod(double(degrees), 360.0) * M_PI / 180.0;
     s.cosA = float(std::cos(radians));
     s.sinA = float(std::sin(radians));
 }
