@@ -34,6 +34,20 @@ void setDrawState(const TRGB& rgb, float alpha, float scaleX, float scaleY, floa
     svc::setRotation(rotation);
 }
 
+// At its own size and upright, a picture is put with its corner on a whole
+// pixel: drawn texel for texel it stays sharp, where an odd size about its
+// middle would put it half a pixel off and blur it.
+void drawPicture(const svc::TImagePtr& image, float x, float y) {
+    float sx = 1, sy = 1, ox = 0, oy = 0;
+    svc::getScale(sx, sy);
+    svc::getOrigin(ox, oy);
+    if (image && sx == 1 && sy == 1 && std::fmod(svc::getRotation(), 360.0f) == 0) {
+        x = std::round(x + ox - image->handleX) + image->handleX - ox;
+        y = std::round(y + oy - image->handleY) + image->handleY - oy;
+    }
+    svc::drawImage(image, x, y);
+}
+
 // A caption whose picture is missing still lives its time, drawing nothing,
 // so the screen's timing stays as it was meant.
 void reportMissingImage(const svc::TImagePtr& image, const char* kind) {
@@ -85,7 +99,7 @@ int TImgCaption::switchMe() {
 
 int TImgCaption::draw() {
     setDrawState(rgb, a, sx, sy, r);
-    svc::drawImage(img, x, y);
+    drawPicture(img, x, y);
     return 0;
 }
 
@@ -111,7 +125,7 @@ int TSpecImgCaption::draw() {
     } else {
         setDrawState(rgb, a, sx, sy, r);
     }
-    svc::drawImage(img, x, y, 0);
+    drawPicture(img, x, y);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "effects_test_support.h"
@@ -195,6 +196,49 @@ TEST_F(CaptionsTest, ImageCaptionFadesInShrinksAwayAndLeavesStayAfterTheSwitch) 
     EXPECT_LT(now(), switchTime + 2000 + 17) << "removed stay ms after the switch";
     EXPECT_NEAR(now() - effects_test::START_MS, 3667, 20) << "about 3.7 s after its creation";
     EXPECT_FLOAT_EQ(caption->sx, 0.0f) << "it has shrunk away by then";
+}
+
+// A picture of an odd size, about its middle, would sit half a pixel off:
+// at rest the image and spin captions put it on whole pixels, so its rows
+// of red and white stay apart.
+TEST_F(CaptionsTest, PicturesAtRestAreDrawnSharpOnWholePixels) {
+    svc::TPixmap stripes(21, 7);
+    for (int y = 0; y < 7; y++)
+        for (int x = 0; x < 21; x++) stripes.at(x, y) = y % 2 ? 0xFFFF0000u : 0xFFFFFFFFu;
+    svc::TImagePtr striped = svc::loadImage(stripes, svc::IMAGE_FILTERED);
+    svc::midHandleImage(striped);
+    struct TCase {
+        const char* name;
+        bool spin;
+        int frames;  // until the caption is at rest
+    };
+    const TCase cases[] = {{"image caption, settled and fading in", false, 50},
+                           {"spin caption, done spinning", true, 110}};
+    for (const TCase& c : cases) {
+        resetEffects();
+        std::shared_ptr<TCaption> caption;
+        if (c.spin) {
+            caption = createSpinCaption(striped, 512.3f, 184, 3000, nullptr);
+        } else {
+            caption = createImageCaption(striped, 512.3f, 184, 2000, nullptr);
+        }
+        for (int i = 0; i < c.frames; i++) {
+            nextFrame();
+            updateCaptions(nullptr);
+        }
+        ASSERT_FLOAT_EQ(caption->sx, 1.0f) << c.name;
+        svc::clearScreen();
+        drawCaptions(nullptr);
+        int rows = 0;
+        for (int y = 174; y < 194; y++) {
+            std::uint32_t pixel = svc::test::screenPixel(512, y);
+            int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF);
+            if (r == 0) continue;
+            ++rows;
+            EXPECT_TRUE(g == 0 || g == r) << c.name << ": row " << y << " mixes red and white";
+        }
+        EXPECT_EQ(rows, 7) << c.name;
+    }
 }
 
 TEST_F(CaptionsTest, CaptionsWithoutAPictureLiveTheirTimeAndDrawNothing) {
