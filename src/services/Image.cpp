@@ -574,10 +574,10 @@ void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
     const auto& bands = _coverOfCell(impl, std::size_t(frame));
     if (bands.empty()) return;
     if (detail::clearTexelsSkipped()) {
-        // Clear texels cost little more than the test here, and every quad
-        // costs a software rasteriser its set-up: one quad round the bands.
-        // A band next to one that shows is never empty (it looks at the
-        // row beyond it), so the box has a row to spare for smoothing.
+        // Clear texels inside a quad then cost little, and every further
+        // quad costs a software rasteriser its set-up: one quad round the
+        // bands. A band next to one that shows is never empty (it looks at
+        // the row beyond it), so the box has a row to spare for smoothing.
         TImage::Impl::TBand box = bands.front();
         for (const TImage::Impl::TBand& band : bands) {
             box = {std::min(box.x0, band.x0), std::min(box.y0, band.y0), std::max(box.x1, band.x1),
