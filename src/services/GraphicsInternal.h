@@ -63,9 +63,9 @@ struct TQuadSource {
 void queueQuad(const TQuadSource& source, float x, float y, float x0, float y0, float x1, float y1);
 // True while blend mode 1 (masked) is current.
 bool maskedBlend();
-// True when texels without alpha cost the renderer next to nothing in the
-// current blend (the alpha test skips them): cutting shapes closer is then
-// no gain.
+// True when the renderer skips texels without alpha in the current blend
+// (the alpha test): they then cost little, and cutting a shape into bands
+// costs more quads than it spares pixels.
 bool clearTexelsSkipped();
 // Sends the queued quads to the renderer.
 void flushQuads();
