@@ -88,6 +88,16 @@ bool TParticle::_leavesNoTrace() const {
            py - reach > svc::virtualHeight();
 }
 
+int TParticle::_faintestShowingAlpha() const {
+    if (blend != svc::BLEND_LIGHT) return 1;
+    // A texel of alpha t adds at most colour * alpha * t / 255 levels (of
+    // 255) to a pixel: below this t it adds less than one.
+    long alpha = std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f);
+    long brightest = std::max({rgb.r, rgb.g, rgb.b});
+    if (alpha <= 0 || brightest <= 0) return 256;
+    return int(std::min(256L, (255L * 255L + alpha * brightest - 1) / (alpha * brightest)));
+}
+
 float TParticle::drawnScale() const {
     return s / float(particleDetail);
 }
@@ -107,7 +117,7 @@ int TParticle::draw() {
     if (drawnPlainly) {
         svc::drawImage(particleImages[n], x, y);
     } else {
-        svc::drawImageCovered(particleImages[n], x, y);
+        svc::drawImageCovered(particleImages[n], x, y, 0, _faintestShowingAlpha());
     }
     if (x == 0 && y == 0) {
         svc::debugLog("x1,y1 = " + number(x1) + "," + number(y1) + "  x2,y2 = " + number(x2) + "," +

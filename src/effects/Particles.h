@@ -57,6 +57,10 @@ public:
     int update() override;
     int draw() override;
     bool _leavesNoTrace() const;
+    // The least texel alpha of its image that adds a level (of 255) to a
+    // pixel, as bright and faint as it is now: fainter texels of a light
+    // need not be drawn. 1 for the other blends.
+    int _faintestShowingAlpha() const;
     // The scale its image is drawn at: its own divided by the images' detail.
     float drawnScale() const;
     // Removes it from its list and hands over its bonus.
@@ -66,8 +70,9 @@ public:
 
     static int setup();  // loads the particle images
     // Particles that would change no pixel are left out and the others fill
-    // only the bands of their picture that can show; on, every particle is
-    // drawn as a whole quad (to compare the two).
+    // only the part of their picture that can show (for a faint light, the
+    // part that adds a level); on, every particle is drawn as a whole quad
+    // (to compare the two).
     static bool drawnPlainly;
 
 private:

@@ -562,7 +562,49 @@ const std::vector<TImage::Impl::TBand>& _coverOfCell(TImage::Impl& impl, std::si
     return impl.covers[cell];
 }
 
-void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
+// The boxes round a cell's texels of alpha at least 1, 2, 4 ... 128, in one
+// pass over the cell.
+std::array<TImage::Impl::TBand, TImage::Impl::STRONG_LEVELS> _strongBoxesOf(const TPixmap& cell) {
+    constexpr int LEVELS = TImage::Impl::STRONG_LEVELS;
+    std::array<int, LEVELS> left, top, right, bottom;
+    left.fill(cell.width);
+    top.fill(cell.height);
+    right.fill(-1);
+    bottom.fill(-1);
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            int alpha = int(cell.at(x, y) >> 24);
+            for (int k = 0; k < LEVELS && alpha >= (1 << k); ++k) {
+                left[k] = std::min(left[k], x);
+                right[k] = std::max(right[k], x);
+                top[k] = std::min(top[k], y);
+                bottom[k] = std::max(bottom[k], y);
+            }
+        }
+    }
+    std::array<TImage::Impl::TBand, LEVELS> boxes{};
+    for (int k = 0; k < LEVELS; ++k) {
+        if (right[k] < 0) continue;  // none that strong: an empty box
+        boxes[k] = {std::max(0, left[k] - 1), std::max(0, top[k] - 1), std::min(cell.width, right[k] + 2),
+                    std::min(cell.height, bottom[k] + 2)};
+    }
+    return boxes;
+}
+
+// The box round the cell's texels of alpha at least the power of two at
+// or below leastAlpha.
+const TImage::Impl::TBand& _strongBoxOfCell(TImage::Impl& impl, std::size_t cell, int leastAlpha) {
+    if (impl.strongBoxes.size() != impl.cells.size()) {
+        impl.strongBoxes.assign(impl.cells.size(), {});
+        for (std::size_t c = 0; c < impl.cells.size(); ++c)
+            impl.strongBoxes[c] = _strongBoxesOf(impl.cells[c]);
+    }
+    int level = 0;
+    while (level + 1 < TImage::Impl::STRONG_LEVELS && (2 << level) <= leastAlpha) ++level;
+    return impl.strongBoxes[cell][std::size_t(level)];
+}
+
+void drawImageCovered(const TImagePtr& image, float x, float y, int frame, int leastAlpha) {
     if (!image || frame < 0 || frame >= image->frames()) return;
     int blend = getBlend();
     if (blend == BLEND_SOLID || blend == BLEND_SHADE) {
@@ -571,21 +613,17 @@ void drawImageCovered(const TImagePtr& image, float x, float y, int frame) {
     }
     TImage::Impl& impl = image->impl();
     ensureCells(impl);
-    const auto& bands = _coverOfCell(impl, std::size_t(frame));
-    if (bands.empty()) return;
     if (detail::clearTexelsSkipped()) {
         // Clear texels inside a quad then cost little, and every further
         // quad costs a software rasteriser its set-up: one quad round the
-        // bands. A band next to one that shows is never empty (it looks at
-        // the row beyond it), so the box has a row to spare for smoothing.
-        TImage::Impl::TBand box = bands.front();
-        for (const TImage::Impl::TBand& band : bands) {
-            box = {std::min(box.x0, band.x0), std::min(box.y0, band.y0), std::max(box.x1, band.x1),
-                   std::max(box.y1, band.y1)};
-        }
-        _queueCellPart(image, frame, x, y, box.x0, box.y0, box.x1, box.y1);
+        // texels that can show.
+        if (leastAlpha > 255) return;
+        const TImage::Impl::TBand& box = _strongBoxOfCell(impl, std::size_t(frame), std::max(1, leastAlpha));
+        if (box.x1 > box.x0) _queueCellPart(image, frame, x, y, box.x0, box.y0, box.x1, box.y1);
         return;
     }
+    const auto& bands = _coverOfCell(impl, std::size_t(frame));
+    if (bands.empty()) return;
     // Each band is a quad of its own, and a software rasteriser pays for
     // every quad: bands only where they spare enough pixels.
     long cellArea = long(image->width()) * image->height(), coverArea = 0;
@@ -640,6 +678,7 @@ void unlockImage(const TImagePtr& image, int frame) {
     impl.opaque = _allOpaque(impl.cells);
     impl.opaqueInsets.clear();
     impl.coverKnown.clear();
+    impl.strongBoxes.clear();
     if (impl.pagesGeneration != detail::rendererGeneration() || impl.pages.empty()) return;
     TPage& page = impl.pages[frame / impl.cellsPerPage];
     if (!impl.shared && !page.texture.get()) return;  // made from the cells when drawn

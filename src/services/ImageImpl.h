@@ -1,5 +1,6 @@
 #pragma once
 // The inside of TImage, shared by the image drawing and the collision layers.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ struct TImage::Impl {
     };
     std::vector<std::vector<TBand>> covers;
     std::vector<bool> coverKnown;
+    // Per cell, the box round its texels of alpha at least 2^k (k = 0 to
+    // STRONG_LEVELS - 1), with a texel to spare each way for smoothing; an
+    // empty box where no texel is that strong. Worked out when first asked.
+    static constexpr int STRONG_LEVELS = 8;
+    std::vector<std::array<TBand, STRONG_LEVELS>> strongBoxes;
 
     // Cells are laid out on texture pages in a grid, each with a one-pixel
     // border repeating its edge pixels, so that smooth scaling never picks up

@@ -364,4 +364,53 @@ TEST_F(EffectsTest, ParticleImagesShowAtTheirDetailAndABadDetailIsPlainSize) {
     particleDetail = 1;
 }
 
+// A faint light leaves out the texels too weak to add a level to a pixel:
+// the picture stays within a level of drawing the whole image, whatever its
+// alpha, colour, scale and turn.
+TEST_F(EffectsTest, FaintLightStaysWithinALevelOfItsWholePicture) {
+    // A soft glow that fades to nothing at the edge of its 48x48 cell.
+    svc::TPixmap glow(48, 48, 0x00FFFFFFu);
+    for (int y = 0; y < 48; y++) {
+        for (int x = 0; x < 48; x++) {
+            float d = std::hypot(float(x) - 23.5f, float(y) - 23.5f) / 24.0f;
+            if (d < 1) glow.at(x, y) = (uint32_t(std::lround(255 * (1 - d) * (1 - d))) << 24) | 0xFFFFFFu;
+        }
+    }
+    particleImages[0] = svc::loadImage(glow, svc::IMAGE_FILTERED);
+    svc::midHandleImage(particleImages[0]);
+    svc::TImagePtr backdrop = effects_test::squareImage(200, 200, 0xFF305070u);
+    struct Case {
+        float alpha, scale, rotation;
+        TRGB rgb;
+    };
+    const Case cases[] = {{1, 1, 0, createRGB(255, 255, 255)},      {0.3f, 1.6f, 0, createRGB(255, 220, 120)},
+                          {0.05f, 2, 30, createRGB(255, 255, 255)}, {0.02f, 0.7f, 0, createRGB(255, 0, 0)},
+                          {0.6f, 1.3f, 0, createRGB(0, 40, 0)},     {0.004f, 2, 0, createRGB(255, 255, 255)}};
+    for (const Case& c : cases) {
+        auto picture = [&](bool plainly) {
+            resetEffects();
+            svc::clearScreen();
+            svc::resetDrawState();
+            svc::drawImage(backdrop, 0, 0);
+            createParticle(0, 100.3f, 99.6f, 100.3f, 99.6f, 100.3f, 99.6f, c.rgb, c.alpha, c.alpha, c.scale,
+                           c.scale, c.rotation, c.rotation, svc::BLEND_LIGHT, 0, 1000);
+            updateParticles(nullptr);
+            TParticle::drawnPlainly = plainly;
+            drawParticles(nullptr);
+            TParticle::drawnPlainly = false;
+            svc::resetDrawState();
+            return svc::grabPixmap(0, 0, 200, 200);
+        };
+        svc::TPixmap covered = picture(false), whole = picture(true);
+        int most = 0;
+        for (std::size_t i = 0; i < covered.pixels.size(); i++) {
+            for (int shift : {16, 8, 0}) {
+                int a = int((covered.pixels[i] >> shift) & 0xFF), b = int((whole.pixels[i] >> shift) & 0xFF);
+                most = std::max(most, std::abs(a - b));
+            }
+        }
+        EXPECT_LE(most, 1) << "alpha " << c.alpha << ", scale " << c.scale;
+    }
+}
+
 }  // namespace

@@ -566,6 +566,44 @@ TEST_F(ImageTest, ACoveredImageLooksLikeTheWholeImage) {
     }
 }
 
+// A faint light may leave out its weakest texels: only the box round the
+// texels at least as strong as asked is drawn, and nothing when there are
+// none.
+TEST_F(ImageTest, ACoveredLightLeavesOutTexelsFainterThanAsked) {
+    if (svc::rendererName().rfind("opengl", 0) != 0)
+        GTEST_SKIP() << "the alpha test needs the OpenGL renderer";
+    // A strong spot in the middle of a 40x40 cell and a faint one (alpha 8)
+    // in a corner, far from it.
+    svc::TPixmap pixmap(40, 40, 0x00FFFFFFu);
+    for (int y = 16; y < 24; ++y)
+        for (int x = 16; x < 24; ++x) pixmap.at(x, y) = 0xFFFFFFFFu;
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) pixmap.at(x, y) = 0x08FFFFFFu;
+    svc::TImagePtr image = svc::loadImage(pixmap, 0);
+    svc::TImagePtr backdrop = svc::loadImage(svc::TPixmap(100, 100, 0xFF406080u), 0);
+    auto picture = [&](int leastAlpha) {
+        svc::clearScreen();
+        svc::resetDrawState();
+        svc::drawImage(backdrop, 0, 0);
+        svc::setBlend(svc::BLEND_LIGHT);
+        svc::drawImageCovered(image, 30, 30, 0, leastAlpha);
+        svc::resetDrawState();
+        return svc::grabPixmap(0, 0, 100, 100);
+    };
+    const uint32_t back = 0xFF406080u, faintSpot = 0xFF486888u, strongSpot = 0xFFFFFFFFu;
+    struct TCase {
+        int leastAlpha;
+        uint32_t atFaintSpot, atStrongSpot;
+    };
+    const TCase cases[] = {{1, faintSpot, strongSpot}, {8, faintSpot, strongSpot}, {16, back, strongSpot},
+                           {200, back, strongSpot},    {255, back, strongSpot},    {256, back, back}};
+    for (const TCase& c : cases) {
+        svc::TPixmap shown = picture(c.leastAlpha);
+        EXPECT_EQ(shown.at(33, 33) | 0xFF000000u, c.atFaintSpot) << "least alpha " << c.leastAlpha;
+        EXPECT_EQ(shown.at(50, 50) | 0xFF000000u, c.atStrongSpot) << "least alpha " << c.leastAlpha;
+    }
+}
+
 TEST_F(ImageTest, OpaqueInsetIsTheMarginOutsideWhichAllIsOpaque) {
     struct TCase {
         const char* name;
