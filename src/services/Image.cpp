@@ -618,7 +618,7 @@ void drawImageCovered(const TImagePtr& image, float x, float y, int frame, int l
         // quad costs a software rasteriser its set-up: one quad round the
         // texels that can show.
         if (leastAlpha > 255) return;
-        const TImage::Impl::TBand& box = _strongBoxOfCell(impl, std::size_t(frame), std::max(1, leastAlpha));
+        const TImage::Impl::TBand& box = _strongBoxOfCell(impl, std::size_t(frame), leastAlpha);
         if (box.x1 > box.x0) _queueCellPart(image, frame, x, y, box.x0, box.y0, box.x1, box.y1);
         return;
     }

@@ -71,13 +71,13 @@ void drawImageBorder(const TImagePtr& image, float x, float y, int inset, int fr
 // pixel that is not fully transparent (with a pixel to spare for smooth
 // sampling). Mostly transparent pictures (sparks, stars, rings) fill far
 // fewer pixels this way and look the same. Where the renderer skips clear
-// pixels anyway (light), one quad round the bands is drawn instead. With a
-// blend mode in which transparent pixels still count (solid, shade) the
-// whole cell is drawn. A caller that knows its texels of alpha below
-// leastAlpha add too little to show (a faint light) may pass it: where the
-// renderer skips clear pixels, only the box round the texels at least as
-// strong as the power of two at or below leastAlpha is drawn, and nothing
-// for a leastAlpha over 255.
+// pixels anyway (light), one quad round the texels that are not clear is
+// drawn instead. With a blend mode in which transparent pixels still count
+// (solid, shade) the whole cell is drawn. A caller that knows its texels of
+// alpha below leastAlpha add too little to show (a faint light) may pass
+// it: where the renderer skips clear pixels, only the box round the texels
+// at least as strong as the power of two at or below leastAlpha is drawn,
+// and nothing for a leastAlpha over 255.
 void drawImageCovered(const TImagePtr& image, float x, float y, int frame = 0, int leastAlpha = 1);
 // The smallest margin d such that every pixel d or more pixels in from each
 // edge of the cell is fully opaque; -1 for a cell without such a middle.
