@@ -401,15 +401,8 @@ TEST_F(EffectsTest, FaintLightStaysWithinALevelOfItsWholePicture) {
             svc::resetDrawState();
             return svc::grabPixmap(0, 0, 200, 200);
         };
-        svc::TPixmap covered = picture(false), whole = picture(true);
-        int most = 0;
-        for (std::size_t i = 0; i < covered.pixels.size(); i++) {
-            for (int shift : {16, 8, 0}) {
-                int a = int((covered.pixels[i] >> shift) & 0xFF), b = int((whole.pixels[i] >> shift) & 0xFF);
-                most = std::max(most, std::abs(a - b));
-            }
-        }
-        EXPECT_LE(most, 1) << "alpha " << c.alpha << ", scale " << c.scale;
+        EXPECT_LE(svc::test::largestDifference(picture(false), picture(true)), 1)
+            << "alpha " << c.alpha << ", scale " << c.scale;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,19 @@ inline int blue(uint32_t argb) {
 }
 inline int alpha(uint32_t argb) {
     return int(argb >> 24);
+}
+
+// The largest difference in any colour channel between two pictures of the
+// same size.
+inline int largestDifference(const TPixmap& a, const TPixmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift : {16, 8, 0}) {
+            most = std::max(
+                most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
+        }
+    }
+    return most;
 }
 
 inline uint32_t screenPixel(int x, int y) {

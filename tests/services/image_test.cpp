@@ -510,17 +510,6 @@ svc::TImagePtr spotImage() {
     return image;
 }
 
-int largestDifference(const svc::TPixmap& a, const svc::TPixmap& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int shift : {16, 8, 0}) {
-            most = std::max(
-                most, std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
-        }
-    }
-    return most;
-}
-
 // Draws the image covered and whole, at rest, turned, grown, shrunk and in
 // every blend mode, and expects the same pixels.
 void expectCoveredLooksWhole(const svc::TImagePtr& image) {
@@ -550,7 +539,7 @@ void expectCoveredLooksWhole(const svc::TImagePtr& image) {
             svc::resetDrawState();
             return svc::grabPixmap(0, 0, 100, 100);
         };
-        EXPECT_LE(largestDifference(picture(true), picture(false)), 1)
+        EXPECT_LE(svc::test::largestDifference(picture(true), picture(false)), 1)
             << "rotation " << c.rotation << ", scale " << c.scale << ", blend " << c.blend;
     }
 }
