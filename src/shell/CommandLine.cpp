@@ -110,6 +110,8 @@ std::optional<TCommandLine> TCommandLine::parse(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    // A window's size asks for a window, unless full screen is asked for too.
+    if (line.windowSize && !line.fullScreen) line.fullScreen = false;
     if (line.replayPath && line.scriptPath) {
         error = "--replay plays its own input: it cannot go with --script";
         return std::nullopt;
@@ -124,7 +126,8 @@ const std::vector<TCommandLine::TOptionHelp>& TCommandLine::options() {
         {"--seed", "N", "seed the random numbers with N instead of the clock"},
         {"--window", "", "play in a window"},
         {"--fullscreen", "", "play full screen"},
-        {"--size", "WxH", "the window's size in pixels, e.g. 1280x720 (the picture keeps its shape)"},
+        {"--size", "WxH",
+         "play in a window of that size in pixels, e.g. 1280x720 (the\npicture keeps its shape)"},
         {"--headless", "", "no visible window and no sound output"},
         {"--fixed-step", "", "every frame lasts exactly 1/60 s of game time"},
         {"--no-intro", "", "start without the logo intro"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -44,6 +45,28 @@ TEST(CommandLine, LastWindowChoiceWins) {
     auto line = TCommandLine::parse({"--fullscreen", "--window"}, error);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->fullScreen, false);
+}
+
+TEST(CommandLine, ASizeMeansAWindowUnlessFullScreenIsAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<bool> fullScreen;
+    };
+    const Case cases[] = {
+        {{"--size", "700x900"}, false},
+        {{"--size", "700x900", "--window"}, false},
+        {{"--window", "--size", "700x900"}, false},
+        {{"--size", "700x900", "--fullscreen"}, true},
+        {{"--fullscreen", "--size", "700x900"}, true},
+        {{}, std::nullopt},  // the settings file decides
+        {{"--fullscreen"}, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto line = TCommandLine::parse(c.args, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->fullScreen, c.fullScreen) << ::testing::PrintToString(c.args);
+    }
 }
 
 TEST(CommandLine, BadOptionsAreRejectedWithAMessage) {
