@@ -5,10 +5,12 @@
 
 class Teksty {
 public:
-    // Loads "txt/popup.txt": line 1 is the profile-name prompt, line 3 the
-    // question before a profile is deleted.
+    // Loads "txt/popup.txt": line 1 is the profile-name prompt; lines 2
+    // and 3 the question before a profile is deleted, written before and
+    // after the player's name.
     static void setup();
 };
 
 extern std::string popupNameText;
+extern std::string popupDeleteLead;
 extern std::string popupDeleteText;

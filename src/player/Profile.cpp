@@ -79,13 +79,23 @@ int TProfileData::updateProfileData() const {
     return 0;
 }
 
-TProfileData newProfileData(std::string_view name, std::string_view id) {
+namespace {
+TProfileData entryAt(std::string_view name, std::string_view id) {
     TProfileData data;
     data.name = name;
     data.url = Paths::profilesFolder + std::string(id) + "/" + std::string(PROFILE_FILE);
+    return data;
+}
+}  // namespace
+
+TProfileData newProfileData(std::string_view name, std::string_view id) {
     std::string folder = Paths::profilesFolder + std::string(id);
     if (svc::fileType(folder) != svc::FILE_FOLDER) svc::createDir(folder, true);
-    return data;
+    return entryAt(name, id);
+}
+
+TProfileData profileDataFor(std::string_view name) {
+    return entryAt(name, profileId(name));
 }
 
 // Saving.

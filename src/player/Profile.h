@@ -46,6 +46,9 @@ std::string profileId(std::string_view name);
 // The entry for a name and id: url = profilesFolder + id + "/profile.dat";
 // the folder is created when nothing of folder type is there.
 TProfileData newProfileData(std::string_view name, std::string_view id);
+// The entry for a name, as newProfileData gives it but without touching the
+// disk: a name the player may still take back leaves no folder behind.
+TProfileData profileDataFor(std::string_view name);
 
 class TProfile : public TProfileData, public TCupProgress, public TWildCardLink, public THelpCounters {
 public:

@@ -141,6 +141,7 @@ int TProfileManager::loadProfiles() {
     if (activeId != NO_ACTIVE_PROFILE) {
         if (const TProfileData* entry = getProfileData(activeId)) activateProfile(_load(*entry));
     }
+    if (!profile) _takeBackProfilesOnDisk();
     return 0;
 }
 
@@ -153,75 +154,92 @@ const TProfileData* TProfileManager::getProfileData(std::string_view id) const {
 
 TProfile* TProfileManager::createProfile(std::string_view name) {
     if (!isValidProfileName(name)) return nullptr;
+    // The player who was active keeps what was played.
+    _saveActiveProfile();
     TProfileData entry = newProfileData(name, profileId(name));
-    profiles.push_back(entry);
-    auto created = std::make_unique<TProfile>();
-    created->name = entry.name;
-    created->url = entry.url;
-    activateProfile(std::move(created));
+    auto same = std::find_if(profiles.begin(), profiles.end(),
+                             [&](const TProfileData& listed) { return listed.getMyID() == entry.getMyID(); });
+    if (same != profiles.end())
+        *same = entry;
+    else
+        profiles.push_back(entry);
+    std::unique_ptr<TProfile> made = _loadOrMake(entry);
+    made->name = entry.name;
+    activateProfile(std::move(made));
     save();
     return profile.get();
+}
+
+std::unique_ptr<TProfile> TProfileManager::_loadOrMake(const TProfileData& data) {
+    if (std::unique_ptr<TProfile> loaded = _load(data)) return loaded;
+    return _makeProfile(data);
+}
+
+std::unique_ptr<TProfile> TProfileManager::_makeProfile(const TProfileData& data) {
+    auto made = std::make_unique<TProfile>();
+    made->name = data.name;
+    made->url = data.url;
+    svc::createDir(svc::extractDir(data.url), true);
+    made->save();
+    return made;
+}
+
+void TProfileManager::_takeBackProfilesOnDisk() {
+    std::optional<std::vector<svc::TFolderEntry>> folders = svc::listFolder(Paths::profilesFolder);
+    if (!folders) return;
+    std::vector<TProfileData> found;
+    for (const svc::TFolderEntry& folder : *folders) {
+        if (folder.kind != svc::FILE_FOLDER || !isWellFormedId(folder.name) || getProfileData(folder.name))
+            continue;
+        std::string url = Paths::profilesFolder + folder.name + "/" + std::string(PROFILE_FILE);
+        if (svc::fileType(url) != svc::FILE_REGULAR) continue;
+        std::string name = openRCMFile(url).getString("Profile::name");
+        // A file whose name does not lead back to its folder is not trusted.
+        if (!isValidProfileName(name) || profileId(name) != folder.name) continue;
+        found.push_back(newProfileData(name, folder.name));
+    }
+    // The folder's listing has no order of its own.
+    std::sort(found.begin(), found.end(),
+              [](const TProfileData& a, const TProfileData& b) { return a.getMyID() < b.getMyID(); });
+    profiles.insert(profiles.end(), found.begin(), found.end());
 }
 
 // The working list of the profile manager screen.
 
 TWorkingList TProfileManager::workingList() const {
     TWorkingList list;
-    list.entries = profiles;
-    if (profile) {
-        std::string id = profile->getMyID();
-        for (int i = 0; i < int(list.entries.size()); ++i) {
-            if (list.entries[std::size_t(i)].getMyID() == id) list.active = i;
-        }
+    std::string activeId = profile ? profile->getMyID() : "";
+    for (const TProfileData& entry : profiles) {
+        std::string id = entry.getMyID();
+        if (id == activeId) list.active = int(list.entries.size());
+        list.entries.push_back({entry, id});
     }
     list.selected = list.active;
     return list;
 }
 
+namespace {
+bool holdsId(const TWorkingList& list, const std::string& id, int except = -1) {
+    for (int i = 0; i < int(list.entries.size()); ++i) {
+        if (i != except && list.entries[std::size_t(i)].getMyID() == id) return true;
+    }
+    return false;
+}
+}  // namespace
+
 int TProfileManager::newProfileInList(TWorkingList& list, std::string_view name) {
-    if (!isValidProfileName(name) || !canAddProfile(list)) return -1;
-    TProfileData entry = newProfileData(name, profileId(name));
-    list.entries.push_back(entry);
-    auto created = std::make_unique<TProfile>();
-    created->name = entry.name;
-    created->url = entry.url;
-    created->save();
-    activateProfile(std::move(created));
-    list.active = list.selected = int(list.entries.size()) - 1;
-    // The committed list does not hold the new entry until OK.
-    save();
-    return list.active;
+    if (!isValidProfileName(name) || !canAddProfile(list) || holdsId(list, profileId(name))) return -1;
+    list.entries.push_back({profileDataFor(name), ""});
+    list.selected = int(list.entries.size()) - 1;
+    return list.selected;
 }
 
 bool TProfileManager::renameInList(TWorkingList& list, int index, std::string_view name) {
-    if (!isValidProfileName(name) || !validIndex(list, index)) return false;
-    TProfileData& entry = list.entries[std::size_t(index)];
-    TProfileData renamed = newProfileData(name, profileId(name));
-    if (profile && entry.getMyID() == profile->getMyID()) {
-        profile->name = renamed.name;
-        profile->url = renamed.url;
-        save();
-    } else {
-        _moveProfileFiles(entry, renamed);
-    }
-    entry = renamed;
+    if (!isValidProfileName(name) || !validIndex(list, index) || holdsId(list, profileId(name), index))
+        return false;
+    TListEntry& entry = list.entries[std::size_t(index)];
+    static_cast<TProfileData&>(entry) = profileDataFor(name);
     return true;
-}
-
-void TProfileManager::_moveProfileFiles(const TProfileData& from, const TProfileData& to) {
-    // The files are carried over as they are rather than loaded as a whole
-    // profile: a loaded cup would share the team objects of the active
-    // profile's cup and change them.
-    if (svc::fileType(from.url) != svc::FILE_REGULAR) return;
-    TRCMFile file = openCheckedRCMFile(from.url, "Profile", _problems);
-    file.setString("profile::name", to.name);
-    std::string fromLevel = svc::extractDir(from.url) + "/" + std::string(QUEST_LEVEL_FILE);
-    std::string toLevel = svc::extractDir(to.url) + "/" + std::string(QUEST_LEVEL_FILE);
-    std::optional<std::string> level = svc::loadBytes(fromLevel);
-    bool levelCarried = level && svc::saveBytes(toLevel, *level);
-    if (!level) svc::removeFile(toLevel);
-    if (!levelCarried) file.setFloat("Profile::questLevel", 0.0f);
-    file.save(to.url);
 }
 
 bool TProfileManager::deleteFromList(TWorkingList& list, int index) {
@@ -230,18 +248,81 @@ bool TProfileManager::deleteFromList(TWorkingList& list, int index) {
     list.entries.erase(list.entries.begin() + index);
     list.active = afterRemoval(list.active, index);
     list.selected = afterRemoval(list.selected, index);
-    if (wasActive) {
-        list.active = list.selected = 0;
-        activateProfile(_load(list.entries.front()));
-    }
+    if (wasActive) list.selected = 0;
     return true;
 }
 
+void TProfileManager::_moveRenamedProfiles(const TWorkingList& list) {
+    // Read every moving profile first, then clear the old folders, then
+    // write: a name may pass from one entry to another in one visit.
+    struct TMove {
+        const TListEntry* entry;
+        TRCMFile file;
+        std::optional<std::string> level;
+    };
+    std::vector<TMove> moves;
+    for (const TListEntry& entry : list.entries) {
+        if (entry.storedId.empty()) continue;
+        std::string from = Paths::profilesFolder + entry.storedId + "/" + std::string(PROFILE_FILE);
+        if (from == entry.url && openRCMFile(from).getString("Profile::name") == entry.name) continue;
+        if (svc::fileType(from) != svc::FILE_REGULAR) continue;
+        TRCMFile file = openCheckedRCMFile(from, "Profile", _problems);
+        file.setString("profile::name", entry.name);
+        moves.push_back({&entry, std::move(file),
+                         svc::loadBytes(svc::extractDir(from) + "/" + std::string(QUEST_LEVEL_FILE))});
+    }
+    for (const TMove& move : moves) {
+        if (move.entry->storedId == move.entry->getMyID()) continue;
+        std::string folder = Paths::profilesFolder + move.entry->storedId;
+        svc::removeFile(folder + "/" + std::string(PROFILE_FILE));
+        svc::removeFile(folder + "/" + std::string(QUEST_LEVEL_FILE));
+        svc::removeEmptyDir(folder);
+    }
+    for (TMove& move : moves) {
+        std::string folder = svc::extractDir(move.entry->url);
+        svc::createDir(folder, true);
+        std::string levelPath = folder + "/" + std::string(QUEST_LEVEL_FILE);
+        bool levelCarried = move.level && svc::saveBytes(levelPath, *move.level);
+        if (!move.level) svc::removeFile(levelPath);
+        if (!levelCarried) move.file.setFloat("Profile::questLevel", 0.0f);
+        move.file.save(move.entry->url);
+    }
+}
+
+void TProfileManager::_makeNewProfiles(const TWorkingList& list) {
+    for (const TListEntry& entry : list.entries) {
+        if (!entry.storedId.empty()) continue;
+        if (svc::fileType(entry.url) == svc::FILE_REGULAR) {
+            // A player whose files are still there comes back under the name typed.
+            TRCMFile file = openCheckedRCMFile(entry.url, "Profile", _problems);
+            file.setString("profile::name", entry.name);
+            file.save(entry.url);
+        } else {
+            _makeProfile(entry);
+        }
+    }
+}
+
 int TProfileManager::commit(const TWorkingList& list, int selectedIndex) {
-    profiles = list.entries;
-    if (selectedIndex >= 0 && selectedIndex < int(profiles.size())) {
-        const TProfileData& chosen = profiles[std::size_t(selectedIndex)];
-        if (!profile || chosen.getMyID() != profile->getMyID()) activateProfile(_load(chosen));
+    std::string activeId = profile ? profile->getMyID() : "";
+    // The files are brought up to date before they move.
+    _saveActiveProfile();
+    _moveRenamedProfiles(list);
+    _makeNewProfiles(list);
+    profiles.assign(list.entries.begin(), list.entries.end());
+    int chosen = validIndex(list, selectedIndex) ? selectedIndex
+                 : validIndex(list, list.active) ? list.active
+                 : list.entries.empty()          ? -1
+                                                 : 0;
+    if (chosen >= 0) {
+        const TListEntry& entry = list.entries[std::size_t(chosen)];
+        if (profile && entry.storedId == activeId) {
+            // The same player, perhaps under a new name: what is in memory stays.
+            profile->name = entry.name;
+            profile->url = entry.url;
+        } else {
+            activateProfile(_loadOrMake(entry));
+        }
     }
     save();
     return 0;

@@ -84,6 +84,9 @@ std::string TEnterText::mainloop(TEkran* screen, const std::string& prompt, cons
 
 int TEnterText::update() {
     systemTick();
+    // The screen that asked keeps moving behind the question (the menu's
+    // logo finishes its drop).
+    if (ekran) ekran->updateBackground();
     _updateAlpha();
     _updateGui();
     _updateEntry();

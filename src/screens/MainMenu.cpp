@@ -158,9 +158,7 @@ std::string TMainMenu::mainLoop() {
             _controlGUI();
             _controlKEYBOARD();
         } else if (fade == 0) {
-            // The game keeps its progress in a profile: the player makes one first.
-            createNewProfile(this);
-            _prepareProfileManagerButton();
+            _askForProfile();
         }
     }
     return wynik;
@@ -354,8 +352,12 @@ int TMainMenu::_drawPaski() {
     return 0;
 }
 
+TDim TMainMenu::logoPosition() const {
+    return countBrDim(d3, sinDegrees(90 * p));
+}
+
 int TMainMenu::_drawEkran() {
-    TDim at = countBrDim(d3, sinDegrees(90 * p));
+    TDim at = logoPosition();
     svc::setScale(1, 1);
     svc::setAlpha(1);
     svc::drawImage(logo, at.x, at.y);
@@ -449,6 +451,16 @@ void TMainMenu::goSettings() {
 
 void TMainMenu::goCredits() {
     laterScreens().credits->mainLoop(this);
+}
+
+void TMainMenu::_askForProfile() {
+    // The game keeps its progress in a profile: the player chooses one of
+    // the players there are, or makes the first one.
+    if (profileManager().profiles.empty())
+        createNewProfile(this);
+    else
+        laterScreens().profileManager->mainLoop(this);
+    _prepareProfileManagerButton();
 }
 
 void TMainMenu::goProfileManager() {

@@ -70,6 +70,8 @@ public:
     // The point of a quadratic curve kept in a TDim (start x, y; control
     // x1, y1; end w, h) at t, each coordinate truncated.
     static TDim countBrDim(const TDim& dim, float t);
+    // Where the logo's top centre is drawn now, on its curve.
+    TDim logoPosition() const;
     // Whether developer keys (and the editor's button) are on: a cheats
     // file in the current folder (see DeveloperKeys.h).
     static bool cheatsOn();
@@ -97,5 +99,8 @@ private:
     // Settings or profile files found damaged while loading are named in a
     // pop-up the first time the menu is shown.
     void _reportDamagedFiles();
+    // With no active profile: the profile manager when there are players to
+    // choose from, else the question for the first player's name.
+    void _askForProfile();
     bool damageReported_ = false;
 };

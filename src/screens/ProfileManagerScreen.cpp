@@ -1,6 +1,8 @@
 #include "screens/ProfileManagerScreen.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "datafiles/Teksty.h"
 #include "datafiles/TextDraw.h"
@@ -23,6 +25,17 @@ const std::string CANCELLED = "//";
 // Mode of the name question: 0 shows the cancel button, 1 hides it.
 std::string askForName(TEkran* behind, const std::string& initial, int mode) {
     return enterText().mainloop(behind, popupNameText, initial, mode);
+}
+
+// The same question while the screen edits its working list: the names
+// taken are the working list's, not the committed ones.
+std::string askForName(TEkran* behind, const std::string& initial, int mode, const TWorkingList& list) {
+    std::vector<std::string> taken;
+    for (const TListEntry& entry : list.entries) taken.push_back(entry.name);
+    auto committed = std::exchange(enterText().takenNames, [taken] { return taken; });
+    std::string name = askForName(behind, initial, mode);
+    enterText().takenNames = std::move(committed);
+    return name;
 }
 
 void setEnabled(TGui& gui, const char* id, bool enabled) {
@@ -48,7 +61,9 @@ int TProfileManagerScreen::setup() {
 int TProfileManagerScreen::prepare(TEkran* behind) {
     ekran = behind;
     list = profileManager().workingList();
-    list.selected = list.active;
+    // Without an active profile the player must choose one (or make one).
+    mustChoose = !profileManager().hasActiveProfile();
+    if (mustChoose && list.selected < 0 && !list.entries.empty()) list.selected = 0;
     over = -1;
     startN = 0;
     _exit = 0;
@@ -80,6 +95,12 @@ int TProfileManagerScreen::update() {
     return 0;
 }
 
+int TProfileManagerScreen::updateBackground() {
+    // Under a question of this screen the menu still moves.
+    if (ekran) ekran->updateBackground();
+    return 0;
+}
+
 void TProfileManagerScreen::_updateProfiles() {
     over = -1;
     const TMouse& m = mouse();
@@ -92,6 +113,7 @@ void TProfileManagerScreen::_updateProfiles() {
     setEnabled(*Gui, "NEW", profileManager().canAddProfile(list));
     setEnabled(*Gui, "RENAME", list.selected >= 0);
     setEnabled(*Gui, "DELETE", profileManager().canDelete(list));
+    if (auto cancel = Gui->getItem("CANCEL")) cancel->setState(mustChoose ? 0 : 1, mustChoose ? 0 : 1);
 }
 
 void TProfileManagerScreen::handleInput() {
@@ -127,23 +149,33 @@ void TProfileManagerScreen::DOWN() {
 
 void TProfileManagerScreen::goNEW() {
     if (!profileManager().canAddProfile(list)) return;
-    std::string name = askForName(this, "", 0);
+    std::string name = askForName(this, "", 0, list);
     if (name == CANCELLED) return;
     profileManager().newProfileInList(list, name);
+    _showSelected();
 }
 
 void TProfileManagerScreen::goRENAME() {
     if (list.selected < 0 || list.selected >= int(list.entries.size())) return;
-    std::string name = askForName(this, list.entries[list.selected].name, 1);
+    // Renaming can be called off like every other change of the list.
+    std::string name = askForName(this, list.entries[list.selected].name, 0, list);
     if (name == CANCELLED) return;
     profileManager().renameInList(list, list.selected, name);
 }
 
 void TProfileManagerScreen::goDELETE() {
     if (!profileManager().canDelete(list)) return;
-    if (!askPopUp(popupDeleteText, this)) return;
+    std::string question = popupDeleteLead + list.entries[list.selected].name + popupDeleteText;
+    if (!askPopUp(question, this)) return;
     profileManager().deleteFromList(list, list.selected);
     startN = std::clamp(startN, 0, std::max(0, int(list.entries.size()) - ROWS));
+    _showSelected();
+}
+
+void TProfileManagerScreen::_showSelected() {
+    if (list.selected < 0) return;
+    if (list.selected < startN) startN = list.selected;
+    if (list.selected >= startN + ROWS) startN = list.selected - ROWS + 1;
 }
 
 void TProfileManagerScreen::goOK() {
@@ -152,6 +184,9 @@ void TProfileManagerScreen::goOK() {
 }
 
 void TProfileManagerScreen::goCANCEL() {
+    // The player has to end up with a profile: with none active there is
+    // nothing to go back to.
+    if (mustChoose) return;
     _leave();
 }
 

@@ -25,6 +25,7 @@ public:
     std::string mainLoop(TEkran* behind) override;
     int prepare(TEkran* behind);
     int update() override;
+    int updateBackground() override;
     int draw() override;
 
     // The entry whose row holds the pointer this frame, -1 for none; the
@@ -43,8 +44,11 @@ public:
     void goCANCEL();
 
     TWorkingList list;  // the working copy (`_profilesList`, `_profile`, `clicked`)
-    int over = -1;      // the entry under the pointer
-    int startN = 0;     // the first visible row
+    // Opened with no active profile (a first start with profiles on disk):
+    // the player must choose one or make one, and cannot cancel.
+    bool mustChoose = false;
+    int over = -1;   // the entry under the pointer
+    int startN = 0;  // the first visible row
     svc::TImagePtr img;
     svc::TImageFontPtr ProfileFont;
 
@@ -56,6 +60,8 @@ private:
     void _drawRows();
     TRGB _rowColour(int index) const;
     void _leave();
+    // Scrolls so that the selected entry's row is shown.
+    void _showSelected();
 };
 
 // Asks for a name until the player gives one and makes it the active profile

@@ -135,6 +135,13 @@ bool removeFile(std::string_view path) {
     return !exists(resolved);
 }
 
+bool removeEmptyDir(std::string_view path) {
+    if (path.empty()) return false;
+    std::string resolved = resolvePath(path);
+    ::rmdir(resolved.c_str());
+    return !exists(resolved);
+}
+
 std::string currentDir() {
     std::error_code ec;
     std::string dir = fs::current_path(ec).generic_string();

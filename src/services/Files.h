@@ -23,6 +23,8 @@ int fileType(std::string_view path);
 bool createDir(std::string_view path, bool recurse);
 // Removes a file (not a folder); true when nothing is left at the path.
 bool removeFile(std::string_view path);
+// Removes a folder only when it is empty; true when nothing is left there.
+bool removeEmptyDir(std::string_view path);
 std::string currentDir();
 bool changeDir(std::string_view path);
 std::string realPath(std::string_view path);

@@ -94,11 +94,12 @@ TEST(TxtFile, ResolvesGuiReferences) {
 
 TEST(TxtFile, TekstySetupReadsPopupLines) {
     TempFolder folder;
-    folder.write("txt/popup.txt", "Your name?\nunused\nDelete this profile?\n");
+    folder.write("txt/popup.txt", "Your name?\nDelete \n for ever?\n");
     CurrentFolder inside(folder.root());
     Teksty::setup();
     EXPECT_EQ(popupNameText, "Your name?");
-    EXPECT_EQ(popupDeleteText, "Delete this profile?");
+    EXPECT_EQ(popupDeleteLead, "Delete ");
+    EXPECT_EQ(popupDeleteText, " for ever?");
 }
 
 // Awkward files hold the table's properties: its lines put back together are

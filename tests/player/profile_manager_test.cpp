@@ -1,6 +1,8 @@
 // The profile list and the active profile: creating, the working list of
 // the manager screen (new, rename, delete, OK and dropping it), the list
 // file across runs, damaged list files and the names a profile may have.
+#include <functional>
+
 #include "datafiles/RCMFile.h"
 #include "player/CheckedFile.h"
 #include "player/PlayerTestSupport.h"
@@ -21,7 +23,8 @@ protected:
         manager->loadProfiles();
         return *manager;
     }
-    std::vector<std::string> names(const std::vector<TProfileData>& entries) const {
+    template <typename Entry>
+    std::vector<std::string> names(const std::vector<Entry>& entries) const {
         std::vector<std::string> list;
         for (const TProfileData& entry : entries) list.push_back(entry.name);
         return list;
@@ -67,18 +70,32 @@ TEST_F(ProfileManagerTest, ACreatedProfileIsActiveAndComesBackInTheNextRun) {
     EXPECT_EQ(m.getProfileData("66-"), nullptr);
 }
 
-TEST_F(ProfileManagerTest, ANameInAnotherCaseReusesTheFolderAndOverwritesTheFile) {
-    TProfile* ann = manager->createProfile("Ann");
-    ann->levelId = 5;
-    manager->save();
-    TProfile* shouting = manager->createProfile("ANN");
-    ASSERT_TRUE(shouting);
-    EXPECT_EQ(shouting->url, folderOf("Ann") + "/profile.dat");
-    TRCMFile file = openRCMFile(shouting->url);
-    EXPECT_EQ(file.getString("Profile::name"), "ANN");
-    EXPECT_EQ(file.getFloat("Profile::levelID"), 0.0f);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Paths::profilesFolder), fs::directory_iterator{}), 2)
-        << "one profile folder beside the list file";
+TEST_F(ProfileManagerTest, ANameWhoseFilesAreThereTakesThatPlayerBackWithItsProgress) {
+    struct Case {
+        const char* what;
+        bool keptInList;  // false: the list lost the entry, the files stayed
+    };
+    for (const Case& c : {Case{"still in the list", true}, Case{"only on disk", false}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        manager = std::make_unique<TProfileManager>();
+        manager->createProfile("Ann")->levelId = 5;
+        manager->save();
+        if (!c.keptInList) {
+            manager->profiles.clear();
+            manager->activateProfile(nullptr);
+        }
+        TProfile* shouting = manager->createProfile("ANN");
+        ASSERT_TRUE(shouting);
+        EXPECT_EQ(shouting->url, folderOf("Ann") + "/profile.dat");
+        EXPECT_EQ(shouting->levelId, 5) << "never overwritten with a blank profile";
+        EXPECT_EQ(names(manager->profiles), std::vector<std::string>{"ANN"});
+        TRCMFile file = openRCMFile(shouting->url);
+        EXPECT_EQ(file.getString("Profile::name"), "ANN");
+        EXPECT_EQ(file.getFloat("Profile::levelID"), 5.0f);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Paths::profilesFolder), fs::directory_iterator{}), 2)
+            << "one profile folder beside the list file";
+    }
 }
 
 TEST_F(ProfileManagerTest, TheListHoldsSevenProfilesAndTakesAnotherAfterADelete) {
@@ -91,7 +108,7 @@ TEST_F(ProfileManagerTest, TheListHoldsSevenProfilesAndTakesAnotherAfterADelete)
     EXPECT_FALSE(manager->canAddProfile(list));
     EXPECT_EQ(manager->newProfileInList(list, "H"), -1);
     EXPECT_EQ(list.entries.size(), 7u);
-    EXPECT_EQ(activeName(), "G");
+    EXPECT_EQ(list.selected, 6) << "the newest entry is the one chosen";
 
     EXPECT_TRUE(manager->deleteFromList(list, 2));
     EXPECT_TRUE(manager->canAddProfile(list));
@@ -107,11 +124,62 @@ TEST_F(ProfileManagerTest, DeleteNeedsASecondEntryAndKeepsTheFiles) {
     EXPECT_TRUE(manager->canDelete(list));
     EXPECT_TRUE(manager->deleteFromList(list, 0));
     EXPECT_EQ(names(list.entries), std::vector<std::string>{"Bob"});
-    EXPECT_EQ(list.active, 0) << "the active entry moved up";
+    EXPECT_EQ(list.selected, 0) << "the first entry left is chosen";
+    manager->commit(list, list.selected);
+    EXPECT_EQ(activeName(), "Bob");
     EXPECT_EQ(svc::fileType(folderOf("Ann") + "/profile.dat"), svc::FILE_REGULAR);
 }
 
-TEST_F(ProfileManagerTest, DeletingTheActiveProfileActivatesTheFirstAndDroppingTheListKeepsIt) {
+// Until OK nothing changes on disk or in the active profile: whatever the
+// player did, dropping the working list leaves the next run as it was.
+TEST_F(ProfileManagerTest, DroppingTheWorkingListLeavesEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void(TProfileManager&, TWorkingList&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"new", [](TProfileManager& m, TWorkingList& l) { EXPECT_EQ(m.newProfileInList(l, "Eve"), 2); }},
+        {"rename the active",
+         [](TProfileManager& m, TWorkingList& l) { EXPECT_TRUE(m.renameInList(l, 1, "Bea")); }},
+        {"rename another",
+         [](TProfileManager& m, TWorkingList& l) { EXPECT_TRUE(m.renameInList(l, 0, "Al")); }},
+        {"delete the active",
+         [](TProfileManager& m, TWorkingList& l) { EXPECT_TRUE(m.deleteFromList(l, 1)); }},
+        {"all of them",
+         [](TProfileManager& m, TWorkingList& l) {
+             m.renameInList(l, 1, "Bea");
+             m.newProfileInList(l, "Bob");
+             m.deleteFromList(l, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        manager = std::make_unique<TProfileManager>();
+        manager->createProfile("Ann")->levelId = 2;
+        manager->createProfile("Bob")->levelId = 3;
+        manager->save();
+        std::string listBefore = readBytes(Paths::profilesFile);
+        TProfile* bob = manager->profile.get();
+
+        TWorkingList list = manager->workingList();
+        c.edit(*manager, list);
+        EXPECT_EQ(manager->profile.get(), bob) << "the active profile is not touched";
+        EXPECT_EQ(activeName(), "Bob");
+        manager->save();  // as leaving the screen and the game do
+        EXPECT_EQ(readBytes(Paths::profilesFile), listBefore);
+        for (const char* gone : {"Eve", "Bea", "Al"})
+            EXPECT_EQ(svc::fileType(folderOf(gone)), svc::FILE_NONE) << gone;
+
+        TProfileManager& m = nextRun();
+        EXPECT_EQ(names(m.profiles), (std::vector<std::string>{"Ann", "Bob"}));
+        ASSERT_TRUE(m.profile);
+        EXPECT_EQ(m.profile->name, "Bob");
+        EXPECT_EQ(m.profile->levelId, 3);
+    }
+}
+
+TEST_F(ProfileManagerTest, DeletingTheActiveProfileChoosesTheFirstAndOkMakesItActive) {
     manager->createProfile("Ann")->levelId = 2;
     manager->save();
     manager->createProfile("Bob");
@@ -120,72 +188,101 @@ TEST_F(ProfileManagerTest, DeletingTheActiveProfileActivatesTheFirstAndDroppingT
     EXPECT_EQ(list.selected, 1);
 
     EXPECT_TRUE(manager->deleteFromList(list, 1));
+    EXPECT_EQ(list.active, -1) << "the active profile has left the list";
+    EXPECT_EQ(list.selected, 0);
+    manager->commit(list, list.selected);
     EXPECT_EQ(activeName(), "Ann");
     EXPECT_EQ(manager->profile->levelId, 2) << "loaded from its file";
     EXPECT_EQ(cupProfile(), manager->profile.get());
-    EXPECT_EQ(list.active, 0);
-    EXPECT_EQ(list.selected, 0);
-
-    // Cancel: the working list is dropped, the committed list is unchanged,
-    // the newly active profile stays.
-    manager->save();
-    EXPECT_EQ(names(manager->profiles), (std::vector<std::string>{"Ann", "Bob"}));
-    TProfileManager& m = nextRun();
-    EXPECT_EQ(names(m.profiles), (std::vector<std::string>{"Ann", "Bob"}));
-    EXPECT_EQ(activeName(), "Ann");
-}
-
-TEST_F(ProfileManagerTest, NewThenDroppingTheListLeavesNoActiveProfileInTheNextRun) {
-    manager->createProfile("Ann");
-    TWorkingList list = manager->workingList();
-    int eve = manager->newProfileInList(list, "Eve");
-    EXPECT_EQ(eve, 1);
-    EXPECT_EQ(list.active, 1);
-    EXPECT_EQ(list.selected, 1);
-    EXPECT_EQ(activeName(), "Eve");
-    EXPECT_EQ(svc::fileType(folderOf("Eve") + "/profile.dat"), svc::FILE_REGULAR) << "written at once";
-    EXPECT_EQ(names(manager->profiles), std::vector<std::string>{"Ann"}) << "not committed";
-    EXPECT_EQ(openRCMFile(Paths::profilesFile).getString("Profiles::ActProfile"), profileId("Eve"));
+    EXPECT_EQ(svc::fileType(folderOf("Bob") + "/profile.dat"), svc::FILE_REGULAR) << "the files stay";
 
     TProfileManager& m = nextRun();
     EXPECT_EQ(names(m.profiles), std::vector<std::string>{"Ann"});
-    EXPECT_FALSE(m.hasActiveProfile()) << "the active id names no entry of the list";
+    EXPECT_EQ(activeName(), "Ann");
 }
 
-TEST_F(ProfileManagerTest, RenamingTheActiveProfileSavesItUnderTheNewId) {
-    manager->createProfile("Ann")->levelId = 3;
+TEST_F(ProfileManagerTest, NewMakesItsProfileOnOkAndTakesBackADeletedPlayer) {
+    manager->createProfile("Ann");
+    manager->createProfile("Bob")->levelId = 4;
+    manager->save();
+    TWorkingList list = manager->workingList();
+    ASSERT_TRUE(manager->deleteFromList(list, 1));
+    manager->commit(list, 0);
+    ASSERT_EQ(names(manager->profiles), std::vector<std::string>{"Ann"});
+
+    list = manager->workingList();
+    EXPECT_EQ(manager->newProfileInList(list, "Eve"), 1);
+    EXPECT_EQ(manager->newProfileInList(list, "EVE"), -1) << "the working list has that name";
+    EXPECT_EQ(manager->newProfileInList(list, "bob"), 2);
+    EXPECT_EQ(svc::fileType(folderOf("Eve")), svc::FILE_NONE) << "nothing is made before OK";
+    manager->commit(list, 2);
+    EXPECT_EQ(names(manager->profiles), (std::vector<std::string>{"Ann", "Eve", "bob"}));
+    EXPECT_EQ(activeName(), "bob");
+    EXPECT_EQ(manager->profile->levelId, 4) << "the deleted player came back, not a blank one";
+    TRCMFile eve = openRCMFile(folderOf("Eve") + "/profile.dat");
+    EXPECT_EQ(eve.getString("Profile::name"), "Eve");
+    EXPECT_EQ(eve.getFloat("Profile::levelID"), 0.0f);
+    EXPECT_EQ(openRCMFile(Paths::profilesFile).getString("Profiles::ActProfile"), profileId("Bob"));
+}
+
+TEST_F(ProfileManagerTest, RenamingTheActiveProfileMovesItsFilesOnOk) {
+    TProfile* ann = manager->createProfile("Ann");
+    ann->levelId = 3;
     TWorkingList list = manager->workingList();
     EXPECT_TRUE(manager->renameInList(list, 0, "Bea"));
+    EXPECT_EQ(list.entries[0].name, "Bea");
+    EXPECT_EQ(list.entries[0].url, folderOf("Bea") + "/profile.dat");
+    EXPECT_EQ(activeName(), "Ann") << "nothing changes before OK";
+
+    manager->commit(list, 0);
+    EXPECT_EQ(manager->profile.get(), ann) << "the same player, not reloaded";
     EXPECT_EQ(activeName(), "Bea");
     EXPECT_EQ(manager->profile->url, folderOf("Bea") + "/profile.dat");
     EXPECT_EQ(openRCMFile(folderOf("Bea") + "/profile.dat").getFloat("Profile::levelID"), 3.0f);
-    EXPECT_EQ(list.entries[0], newProfileData("Bea", profileId("Bea")));
-    EXPECT_EQ(svc::fileType(folderOf("Ann") + "/profile.dat"), svc::FILE_REGULAR) << "the old files stay";
+    EXPECT_EQ(svc::fileType(folderOf("Ann")), svc::FILE_NONE) << "no copy is left under the old name";
+    EXPECT_EQ(openRCMFile(Paths::profilesFile).getString("Profiles::ActProfile"), profileId("Bea"));
 
-    manager->commit(list, 0);
     TProfileManager& m = nextRun();
     EXPECT_EQ(names(m.profiles), std::vector<std::string>{"Bea"});
     ASSERT_TRUE(m.profile);
     EXPECT_EQ(m.profile->levelId, 3);
 }
 
+TEST_F(ProfileManagerTest, NamesThatChangeHandsInOneVisitKeepEachPlayersData) {
+    manager->createProfile("Ann")->levelId = 1;
+    manager->createProfile("Bob")->levelId = 2;
+    manager->save();
+    TWorkingList list = manager->workingList();
+    // Ann becomes Cy, then Bob takes the name Ann, in another case.
+    ASSERT_TRUE(manager->renameInList(list, 0, "Cy"));
+    EXPECT_FALSE(manager->renameInList(list, 1, "CY")) << "another entry has that name";
+    ASSERT_TRUE(manager->renameInList(list, 1, "ann"));
+    manager->commit(list, 0);
+    EXPECT_EQ(names(manager->profiles), (std::vector<std::string>{"Cy", "ann"}));
+    EXPECT_EQ(activeName(), "Cy");
+    EXPECT_EQ(manager->profile->levelId, 1);
+    TRCMFile moved = openRCMFile(folderOf("Ann") + "/profile.dat");
+    EXPECT_EQ(moved.getString("Profile::name"), "ann");
+    EXPECT_EQ(moved.getFloat("Profile::levelID"), 2.0f);
+    EXPECT_EQ(svc::fileType(folderOf("Bob")), svc::FILE_NONE);
+}
+
 TEST_F(ProfileManagerTest, RenamingAnotherProfileCarriesItsDataAndLevelToTheNewName) {
     startCup();
     ASSERT_TRUE(manager->createProfile("Ann"));
+    manager->createProfile("Cid");
     // Ann's file then holds the cup fixture's profile, with a cup and a level.
     TProfile& played = named("Ann");
     played.levelId = 1;
     played.CUndo = 4;
     ASSERT_TRUE(played.save());
-    manager->createProfile("Cid");
     TWorkingList list = manager->workingList();
 
     EXPECT_TRUE(manager->renameInList(list, 0, "Dora"));
-    EXPECT_EQ(activeName(), "Cid") << "the active profile is not touched";
     EXPECT_EQ(names(list.entries), (std::vector<std::string>{"Dora", "Cid"}));
-    EXPECT_EQ(svc::fileType(folderOf("Dora") + "/questlevel.lvl"), svc::FILE_REGULAR);
-
     manager->commit(list, 0);
+    EXPECT_EQ(svc::fileType(folderOf("Dora") + "/questlevel.lvl"), svc::FILE_REGULAR);
+    EXPECT_EQ(svc::fileType(folderOf("Ann")), svc::FILE_NONE);
     ASSERT_TRUE(manager->profile);
     EXPECT_EQ(activeName(), "Dora");
     EXPECT_EQ(manager->profile->url, folderOf("Dora") + "/profile.dat");
@@ -203,6 +300,40 @@ TEST_F(ProfileManagerTest, OkWithTheActiveEntryDoesNotReloadIt) {
     EXPECT_EQ(manager->profile->levelId, 7);
 }
 
+// Files the list does not lead to (a lost list, or an active id the list
+// lacks) come back into the list when the game starts without a player.
+TEST_F(ProfileManagerTest, WithoutAnActivePlayerTheProfilesOnDiskJoinTheList) {
+    manager->createProfile("Ann");
+    manager->createProfile("Bob");
+    manager->save();
+    auto listFile = [](const std::string& active) {
+        return "Profiles {\n\ti = 1\n\tActProfile = \"" + profileId(active) + "\"\n\tProfile1 = \"Ann\", \"" +
+               profileId("Ann") + "\"\n}\n";
+    };
+    struct Case {
+        const char* what;
+        std::string list;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"no list", "", {"Ann", "Bob"}},
+        {"an active id the list lacks", listFile("Bob"), {"Ann", "Bob"}},
+        {"a player is active", listFile("Ann"), {"Ann"}},
+    };
+    // Neither a file whose name leads elsewhere nor an empty folder is a player.
+    writeBytes(folderOf("Odd") + "/profile.dat", "profile {\n\tname = \"Someone else\"\n}\n");
+    fs::create_directories(folderOf("Empty"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.list.empty())
+            fs::remove(Paths::profilesFile);
+        else
+            writeBytes(Paths::profilesFile, c.list);
+        TProfileManager& m = nextRun();
+        EXPECT_EQ(names(m.profiles), c.names);
+    }
+}
+
 TEST_F(ProfileManagerTest, ADamagedListIsKeptAsideAndReported) {
     manager->createProfile("Ann");
     manager->createProfile("Bob");
@@ -213,9 +344,10 @@ TEST_F(ProfileManagerTest, ADamagedListIsKeptAsideAndReported) {
         std::vector<std::string> kept;
     };
     const std::vector<Case> cases = {
-        {"cut short", whole.substr(0, whole.find("Profile2")), {"Ann"}},
-        {"garbage", std::string("\x01\xFF\xFEProfiles {{{\x00 = \"", 18), {}},
-        {"empty", "", {}},
+        // No player is active: both come back from their folders.
+        {"cut short", whole.substr(0, whole.find("Profile2")), {"Ann", "Bob"}},
+        {"garbage", std::string("\x01\xFF\xFEProfiles {{{\x00 = \"", 18), {"Ann", "Bob"}},
+        {"empty", "", {"Ann", "Bob"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,9 +36,15 @@ struct TFrameState {
 class TRecordingMenu : public TMainMenu {
 public:
     std::vector<TFrameState> frames;
+    std::vector<float> logoTops;  // the logo's top on each frame an overlay ran over the menu
     int update() override {
         int result = TMainMenu::update();
         frames.push_back({fade, guiA, perP, overA});
+        return result;
+    }
+    int updateBackground() override {
+        int result = TMainMenu::updateBackground();
+        logoTops.push_back(logoPosition().y);
         return result;
     }
     // The first frame (from 0) at which test holds, -1 for none.
@@ -292,6 +298,22 @@ TEST_F(MainMenuTest, WithoutAProfileTheMenuAsksForOneFirstAndNoButtonReacts) {
     EXPECT_EQ(profileManager().profile->name, "Zed");
     EXPECT_NE(managerText().find("Zed"), std::string::npos);
     EXPECT_GT(menu.frames.size(), 200u) << "the early Escape did not end the menu";
+    EXPECT_EQ(managerStandIn.runs, 0) << "no player to choose from";
+    // The logo finishes its drop behind the question, whole on the screen.
+    ASSERT_FALSE(menu.logoTops.empty());
+    EXPECT_GE(menu.logoTops.back(), 0.0f);
+}
+
+TEST_F(MainMenuTest, WithPlayersOnDiskButNoneActiveTheMenuOffersThem) {
+    makeAnn();
+    profileManager().activateProfile(nullptr);
+    // The stand-in manager makes Bob active, as choosing him would.
+    playScript({{130, "type Zed"}, {160, "key 13"}, {230, "key 27"}});
+    EXPECT_EQ(menu.mainLoop(), "END");
+    EXPECT_EQ(managerStandIn.runs, 1);
+    EXPECT_EQ(managerStandIn.behind, &menu);
+    EXPECT_EQ(profileManager().profile->name, "Bob") << "no name was asked for";
+    EXPECT_NE(managerText().find("Bob"), std::string::npos);
 }
 
 namespace {

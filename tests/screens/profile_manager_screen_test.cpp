@@ -1,18 +1,25 @@
 // The profile manager screen driven by clicks and typed names through the
-// real dialogs: the limit of seven profiles, the last profile that cannot
-// be deleted, scrolling a long list, deleting the active profile, and a new
-// profile whose list change is cancelled.
+// real dialogs, with the files on disk checked afterwards: the limit of
+// seven profiles, the last profile that cannot be deleted, scrolling a long
+// list, every change called off, a rename committed, the choice a start
+// without a player must make, and the delete question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogTestSupport.h"
+#include "datafiles/RCMFile.h"
+#include "datafiles/Teksty.h"
 #include "gui/Gui.h"
 #include "player/Managers.h"
 #include "player/Paths.h"
 #include "player/ProfileManager.h"
 #include "screens/EnterText.h"
+#include "screens/PopUp.h"
 #include "screens/ProfileManagerScreen.h"
 
 namespace {
@@ -39,6 +46,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         resetStandIns();
+        Teksty::setup();
         enterText().setup();
         enterText().takenNames = [] {
             std::vector<std::string> names;
@@ -59,6 +67,17 @@ protected:
     }
     static std::string activeName() {
         return profileManager().hasActiveProfile() ? profileManager().profile->name : "(none)";
+    }
+    static std::string fileText(const std::string& path) {
+        return svc::loadBytes(path).value_or("(missing)");
+    }
+    // The profile folders on disk, in order.
+    static std::vector<std::string> profileFolders() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Paths::profilesFolder))
+            if (entry.is_directory()) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TTempDataFolder data{"profiles"};
@@ -104,27 +123,105 @@ TEST_F(ProfileManagerScreenTest, TwelveProfilesScrollTwiceAndNoFurther) {
     EXPECT_EQ(screen.startN, 2) << "rows 3 to 12 are the last page";
 }
 
-TEST_F(ProfileManagerScreenTest, DeletingTheActiveProfileThenCancelKeepsTheListButNotTheOldProfile) {
-    makeProfiles({"Ann", "Bob", "Cid"});
-    ASSERT_EQ(activeName(), "Cid");
-    playScript(
-        {{30, clickOnRow(2)}, {35, clickOnItem("DELETE")}, {37, "key 13"}, {45, clickOnItem("CANCEL")}});
-    screen.mainLoop(nullptr);
-    EXPECT_EQ(activeName(), "Ann") << "the first entry became active at once";
-    EXPECT_EQ(profileManager().profiles.size(), 3u) << "CANCEL restores the old list";
+// What a cancelled visit may leave: the list file, the profile folders and
+// the active player exactly as they were, in this run and the next.
+TEST_F(ProfileManagerScreenTest, EveryChangeCalledOffLeavesTheFilesAndThePlayerAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> script;  // ends with CANCEL or Escape
+    };
+    const std::vector<Case> cases = {
+        {"new, then cancel", {{30, "NEW"}, {60, "type Zed"}, {70, "key 13"}, {80, "CANCEL"}}},
+        {"new, then escape", {{30, "NEW"}, {60, "type Zed"}, {70, "key 13"}, {80, "key 27"}}},
+        {"rename the active, then cancel", {{30, "RENAME"}, {60, "type X"}, {70, "key 13"}, {80, "CANCEL"}}},
+        {"rename another, then escape",
+         {{30, clickOnRow(0)}, {35, "RENAME"}, {60, "type X"}, {70, "key 13"}, {80, "key 27"}}},
+        {"delete the active, then cancel", {{30, "DELETE"}, {37, "key 13"}, {45, "CANCEL"}}},
+        {"a cancelled name, then cancel", {{30, "NEW"}, {60, "type Zed"}, {70, "key 27"}, {80, "CANCEL"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetStandIns();
+        std::filesystem::remove_all(data.path() / "Profiles");
+        std::filesystem::create_directories(data.path() / "Profiles");
+        makeProfiles({"Ann", "Bob"});
+        profileManager().profile->levelId = 4;
+        profileManager().save();
+        std::string listBefore = fileText(Paths::profilesFile);
+        std::vector<std::string> foldersBefore = profileFolders();
+
+        TRecordingManager screen;
+        screen.setup();
+        std::vector<std::pair<int, std::string>> script;
+        for (const auto& [frame, line] : c.script) {
+            auto button = screen.Gui->getItem(line);
+            script.emplace_back(frame, button ? clickOn(*button) : line);
+        }
+        playScript(script);
+        screen.mainLoop(nullptr);
+        EXPECT_LT(screen.frame, 900) << "the screen was left";
+        EXPECT_EQ(activeName(), "Bob");
+        profileManager().save();  // as the game does when it ends
+        EXPECT_EQ(fileText(Paths::profilesFile), listBefore);
+        EXPECT_EQ(profileFolders(), foldersBefore);
+
+        resetStandIns();
+        profileManager().loadProfiles();
+        ASSERT_TRUE(profileManager().hasActiveProfile()) << "the next start has its player";
+        EXPECT_EQ(activeName(), "Bob");
+        EXPECT_EQ(profileManager().profile->levelId, 4);
+    }
 }
 
-TEST_F(ProfileManagerScreenTest, NewThenCancelLeavesTheNewProfileActiveUntilTheNextStart) {
-    makeProfiles({"Ann"});
-    playScript({{30, clickOnItem("NEW")}, {60, "type Zed"}, {70, "key 13"}, {80, clickOnItem("CANCEL")}});
+TEST_F(ProfileManagerScreenTest, RenameThenOkMovesThePlayerToTheNewName) {
+    makeProfiles({"Ann", "Bob"});
+    profileManager().profile->levelId = 4;
+    playScript({{30, clickOnItem("RENAME")},
+                {60, "key 8"},
+                {61, "key 8"},
+                {62, "key 8"},
+                {63, "type Ben"},
+                {70, "key 13"},
+                {80, clickOnItem("OK")}});
     screen.mainLoop(nullptr);
-    EXPECT_EQ(activeName(), "Zed");
-    ASSERT_EQ(profileManager().profiles.size(), 1u) << "the committed list lacks the new entry";
-    profileManager().save();
+    EXPECT_EQ(activeName(), "Ben");
+    EXPECT_EQ(profileFolders(), (std::vector<std::string>{profileId("Ann"), profileId("Ben")}));
+    TRCMFile list = openRCMFile(Paths::profilesFile);
+    EXPECT_EQ(list.getString("Profiles::ActProfile"), profileId("Ben"));
+    EXPECT_EQ(list.getString("Profiles::Profile2", 0), "Ben");
 
     resetStandIns();
     profileManager().loadProfiles();
-    EXPECT_FALSE(profileManager().hasActiveProfile()) << "the list names an active id it does not hold";
+    EXPECT_EQ(activeName(), "Ben");
+    EXPECT_EQ(profileManager().profile->levelId, 4);
+}
+
+// A start without an active player but with players on disk opens the
+// screen to choose one: it cannot be cancelled, and OK makes the choice.
+TEST_F(ProfileManagerScreenTest, WithoutAnActivePlayerTheScreenWaitsForAChoice) {
+    makeProfiles({"Ann", "Bob"});
+    std::filesystem::remove(Paths::profilesFile);  // the list is lost, the folders stay
+    resetStandIns();
+    profileManager().loadProfiles();
+    ASSERT_FALSE(profileManager().hasActiveProfile());
+    std::string cancel = clickOnItem("CANCEL");
+    playScript({{30, "key 27"}, {35, cancel}, {45, clickOnRow(1)}, {55, clickOnItem("OK")}});
+    screen.mainLoop(nullptr);
+    EXPECT_EQ(screen.Gui->getItem("CANCEL")->_v, 0) << "no way out without a player";
+    EXPECT_GT(screen.frame, 55) << "neither Escape nor CANCEL left the screen";
+    EXPECT_LT(screen.frame, 900);
+    EXPECT_EQ(activeName(), "Bob");
+    EXPECT_EQ(openRCMFile(Paths::profilesFile).getString("Profiles::ActProfile"), profileId("Bob"));
+}
+
+// The delete question names the player it is about.
+TEST_F(ProfileManagerScreenTest, TheDeleteQuestionNamesThePlayer) {
+    makeProfiles({"Ann", "Bob"});
+    playScript({{30, clickOnRow(0)}, {35, clickOnItem("DELETE")}, {37, "key 27"}, {45, "key 27"}});
+    screen.mainLoop(nullptr);
+    EXPECT_EQ(popUp().txt, popupDeleteLead + "Ann" + popupDeleteText);
+    EXPECT_NE(popUp().txt.find("Ann"), std::string::npos);
+    EXPECT_EQ(profileManager().profiles.size(), 2u) << "no answered no";
 }
 
 TEST_F(ProfileManagerScreenTest, OkCommitsTheListAndTheSelection) {

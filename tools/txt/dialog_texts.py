@@ -7,8 +7,8 @@
                      number of points (with its leading blank)
 - profileManager.txt the profile manager's captions (lines 1 to 5) and, on line 6, the
                      message for a name another profile already has
-- popup.txt          line 1 the prompt for a player's name, line 3 the question before a
-                     player is deleted; line 2 is not used
+- popup.txt          line 1 the prompt for a player's name; lines 2 and 3 the question
+                     before a player is deleted, written before and after the name
 """
 
 from text_table import write_text_table
@@ -44,8 +44,9 @@ PROFILE_MANAGER = [
 
 POPUP = [
     "Type your name:",  # 1: the prompt for a player's name
-    "",  # 2: not used
-    "Delete this player and all of their progress?",  # 3
+    "Remove ",  # 2: the delete question, before the player's name
+    # 3: after the name
+    " from the players? Their progress stays on this computer: a new player of the same name gets it back.",
 ]
 
 
