@@ -19,9 +19,12 @@ constexpr const char* GUI_FILE = "gfx/gui/enterText/enterText.gui";
 constexpr const char* FONT_FILE = "gfx/fonts/font.ttf";
 constexpr int FONT_SIZE = 24;
 constexpr const char* CANCELLED = "//";
-// The entry is centred on this x, its top at ENTRY_Y.
+// The entry is centred on this x, its top at ENTRY_Y (as the GUI file
+// places the dialog).
 constexpr int ENTRY_X = 500;
 constexpr int ENTRY_Y = 340;
+// How dark the screen behind turns while the dialog is up.
+constexpr float VEIL_ALPHA = 0.4f;
 // Characters a profile name may not hold: they have meaning in the files
 // the name ends up in, or make names hard to tell apart.
 constexpr const char* FORBIDDEN = "\"{}()[]+-= *!@#$%^&\\/?<>.,:;'";
@@ -46,6 +49,13 @@ int TEnterText::setup() {
     txtAlready = txtLine(loadTxtFile("txt/profileManager.txt"), 6);
     Gui = loadGui(GUI_FILE);
     if (TGuiObjectPtr ok = Gui->getItem("ok")) okX = ok->dim.x;
+    loadedPlaces_.clear();
+    for (const TGuiObjectPtr& object : Gui->_listaObiektow) loadedPlaces_.emplace_back(object, object->dim);
+    if (TGuiObjectPtr frame = Gui->getItem("frame")) {
+        loadedCentreX_ = frame->dim.x + frame->dim.w / 2;
+        loadedCentreY_ = frame->dim.y + frame->dim.h / 2;
+    }
+    shiftX = shiftY = 0;
     font = svc::loadImageFont(FONT_FILE, FONT_SIZE, svc::FONT_SMOOTH);
     if (!font) svc::warningLog(std::string("Napotkano problem : font ") + FONT_FILE);
     forbiddenChars.clear();
@@ -53,9 +63,21 @@ int TEnterText::setup() {
     return 0;
 }
 
-int TEnterText::prepare(TEkran* screen, const std::string& prompt, const std::string& text, int mode) {
+void TEnterText::_placeAt(float centreX, float centreY) {
+    shiftX = centreX - loadedCentreX_;
+    shiftY = centreY > 0 ? centreY - loadedCentreY_ : 0;
+    for (auto& [object, loaded] : loadedPlaces_) {
+        object->dim.x = loaded.x + shiftX;
+        object->dim.y = loaded.y + shiftY;
+        object->countDims();
+    }
+}
+
+int TEnterText::prepare(TEkran* screen, const std::string& prompt, const std::string& text, int mode,
+                        float centreX, float centreY) {
     ekran = screen;
     if (!Gui) Gui = std::make_unique<TGui>();
+    _placeAt(centreX, centreY);
     if (auto label = Gui->getItemAs<TText>("text")) label->_txt = prompt;
     entry = text;
     txtStart = upperText(text);
@@ -64,7 +86,7 @@ int TEnterText::prepare(TEkran* screen, const std::string& prompt, const std::st
     int cancelShown = mode ? 0 : 1;
     if (TGuiObjectPtr cancel = Gui->getItem("cancel")) cancel->setState(cancelShown, cancelShown);
     if (TGuiObjectPtr ok = Gui->getItem("ok")) {
-        ok->dim.x = cancelShown ? okX : float(ENTRY_X);
+        ok->dim.x = (cancelShown ? okX : float(ENTRY_X)) + shiftX;
         ok->countDims();
     }
     _exit = 0;
@@ -73,9 +95,9 @@ int TEnterText::prepare(TEkran* screen, const std::string& prompt, const std::st
     return 0;
 }
 
-std::string TEnterText::mainloop(TEkran* screen, const std::string& prompt, const std::string& text,
-                                 int mode) {
-    prepare(screen, prompt, text, mode);
+std::string TEnterText::mainloop(TEkran* screen, const std::string& prompt, const std::string& text, int mode,
+                                 float centreX, float centreY) {
+    prepare(screen, prompt, text, mode, centreX, centreY);
     runFrameLoop();
     svc::flushKeys();
     svc::flushMouse();
@@ -98,8 +120,10 @@ void TEnterText::_updateEntry() {
         time = now() + CARET_BLINK_MS;
         switchOn = !switchOn;
     }
+    // An empty name cannot be confirmed: OK stays in its place, greyed, so
+    // the buttons keep their centred row.
     int e = entry.empty() ? 0 : 1;
-    if (TGuiObjectPtr ok = Gui->getItem("ok")) ok->setState(e, e);
+    if (TGuiObjectPtr ok = Gui->getItem("ok")) ok->setState(1, e);
 }
 
 void TEnterText::handleInput() {
@@ -174,16 +198,20 @@ int TEnterText::checkEntry() const {
 int TEnterText::draw() {
     if (ekran) ekran->draw();
     svc::resetDrawState();
+    svc::setColour(0, 0, 0);
+    svc::setAlpha(VEIL_ALPHA * alpha);
+    svc::drawRect(0, 0, float(svc::VIRTUAL_WIDTH), float(svc::VIRTUAL_HEIGHT));
+    svc::setColour(255, 255, 255);
     svc::setAlpha(alpha);
     _drawGui();
     svc::setImageFont(font);
     svc::setColour(255, 255, 255);
     svc::setAlpha(alpha);
     int w = svc::textWidth(entry);
-    svc::drawText(entry, float(ENTRY_X - w / 2), float(ENTRY_Y));
+    float x = float(ENTRY_X) + shiftX, y = float(ENTRY_Y) + shiftY;
+    svc::drawText(entry, x - float(w / 2), y);
     if (switchOn)
-        svc::drawRect(float(ENTRY_X + w - w / 2), float(ENTRY_Y), float(svc::textWidth("A")),
-                      float(svc::textHeight("A")));
+        svc::drawRect(x + float(w - w / 2), y, float(svc::textWidth("A")), float(svc::textHeight("A")));
     _drawMouse();
     return 0;
 }

@@ -10,9 +10,12 @@
 // manager installs takenNames to name the profiles that exist.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gui/GuiObject.h"
 #include "screens/Ekran.h"
+#include "services/Graphics.h"
 #include "services/ImageFont.h"
 
 class TEnterText : public TEkran {
@@ -24,10 +27,14 @@ public:
     ~TEnterText() override;
 
     int setup() override;
-    // mode 1 hides the cancel button (there must be a name).
-    int prepare(TEkran* screen, const std::string& prompt, const std::string& text, int mode);
+    // mode 1 hides the cancel button (there must be a name). The dialog is
+    // centred on (centreX, centreY); a centreY of 0 keeps the height the GUI
+    // file gives it.
+    int prepare(TEkran* screen, const std::string& prompt, const std::string& text, int mode,
+                float centreX = svc::VIRTUAL_WIDTH / 2, float centreY = 0);
     // The name typed, or "//" when the player cancelled.
-    std::string mainloop(TEkran* screen, const std::string& prompt, const std::string& text, int mode);
+    std::string mainloop(TEkran* screen, const std::string& prompt, const std::string& text, int mode,
+                         float centreX = svc::VIRTUAL_WIDTH / 2, float centreY = 0);
     int update() override;
     int draw() override;
     void _updateEntry();
@@ -49,7 +56,8 @@ public:
     std::vector<std::string> forbiddenChars;
     std::string txtAlready;
     std::string txtStart;
-    float okX = 0;  // the "ok" button's x beside "cancel"; alone it is centred
+    float okX = 0;                 // the "ok" button's x beside "cancel"; alone it is centred
+    float shiftX = 0, shiftY = 0;  // how far the dialog sits from where the GUI file puts it
     // The names of the existing profiles; none until the profile manager
     // installs its list.
     std::function<std::vector<std::string>()> takenNames = [] { return std::vector<std::string>{}; };
@@ -57,6 +65,12 @@ public:
 protected:
     bool finished() const override { return alphaGone(); }
     void handleInput() override;
+
+private:
+    // Every object's place as the GUI file gives it, and the frame's centre.
+    std::vector<std::pair<TGuiObjectPtr, TDim>> loadedPlaces_;
+    float loadedCentreX_ = 0, loadedCentreY_ = 0;
+    void _placeAt(float centreX, float centreY);
 };
 
 TEnterText& enterText();

@@ -31,18 +31,21 @@ int showPopUp(const std::string& text, TEkran* screen) {
     return popUp().mainLoop(text, screen, 0);
 }
 
-int askPopUp(const std::string& text, TEkran* screen) {
-    return popUp().mainLoop(text, screen, 1);
+int askPopUp(const std::string& text, TEkran* screen, float top) {
+    return popUp().mainLoop(text, screen, 1, top);
 }
 
 int TPopUp::setup() {
     gui = loadGui(GUI_FILE);
     if (TGuiObjectPtr yes = gui->getItem("yes")) yesX = yes->dim.x;
+    if (TGuiObjectPtr window = gui->getItem("main")) windowY_ = window->dim.y;
+    if (TGuiObjectPtr message = gui->getItem("t1")) textY_ = message->dim.y;
     return 0;
 }
 
-int TPopUp::prepare(const std::string& text, TEkran* screen, int showNo) {
+int TPopUp::prepare(const std::string& text, TEkran* screen, int showNo, float top) {
     txt = text;
+    shiftY = top > 0 ? top - windowY_ : 0;
     ekran = screen;
     if (!gui) gui = std::make_unique<TGui>();
     if (TGuiObjectPtr no = gui->getItem("no")) no->setState(showNo, showNo);
@@ -59,7 +62,9 @@ int TPopUp::oblicz() {
     auto message = gui->getItemAs<TText>("t1");
     int h = message ? message->countH() : 0;
     auto window = gui->getItemAs<TWindow>("main");
+    if (message) message->dim.y = textY_ + shiftY;
     if (window) {
+        window->dim.y = windowY_ + shiftY;
         window->dim.h = float(h + WINDOW_EXTRA_H);
         window->obliczSkale();
     }
@@ -68,15 +73,15 @@ int TPopUp::oblicz() {
     if (yes) yes->dim.x = (no && no->_v) || !window ? yesX : window->dim.x + window->dim.w / 2;
     for (const char* button : {"yes", "no"}) {
         if (TGuiObjectPtr item = gui->getItem(button)) {
-            item->dim.y = float(h + BUTTONS_Y);
+            item->dim.y = float(h + BUTTONS_Y) + shiftY;
             item->countDims();
         }
     }
     return 0;
 }
 
-int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo) {
-    prepare(text, screen, showNo);
+int TPopUp::mainLoop(const std::string& text, TEkran* screen, int showNo, float top) {
+    prepare(text, screen, showNo, top);
     answer = -1;
     runFrameLoop();
     svc::flushMouse();

@@ -19,9 +19,10 @@ public:
     ~TPopUp() override;
 
     int setup() override;
-    int prepare(const std::string& text, TEkran* screen, int showNo);
+    // top: the window's top edge; 0 keeps the place the GUI file gives it.
+    int prepare(const std::string& text, TEkran* screen, int showNo, float top = 0);
     // 1 when the player answered yes, 0 for no.
-    int mainLoop(const std::string& text, TEkran* screen, int showNo);
+    int mainLoop(const std::string& text, TEkran* screen, int showNo, float top = 0);
     // Fits the window and the buttons to the height of the message.
     int oblicz();
     int update() override;
@@ -29,16 +30,21 @@ public:
 
     std::unique_ptr<TGui> gui;
     std::string txt;
-    int answer = -1;  // -1 while the pop-up is open
-    float yesX = 0;   // the "yes" button's x beside "no"; alone it is centred
+    int answer = -1;   // -1 while the pop-up is open
+    float yesX = 0;    // the "yes" button's x beside "no"; alone it is centred
+    float shiftY = 0;  // how far below the GUI file's place the window sits
 
 protected:
     bool finished() const override { return answer >= 0; }
     void handleInput() override;
+
+private:
+    float windowY_ = 0, textY_ = 0;  // as the GUI file places them
 };
 
 TPopUp& popUp();
 // A message with the "yes" button only; the result means nothing.
 int showPopUp(const std::string& text, TEkran* screen);
-// A question: 1 for yes, 0 for no.
-int askPopUp(const std::string& text, TEkran* screen);
+// A question: 1 for yes, 0 for no. A top other than 0 puts the window's
+// top edge there, to leave what it asks about in sight.
+int askPopUp(const std::string& text, TEkran* screen, float top = 0);

@@ -27,16 +27,8 @@ std::string askForName(TEkran* behind, const std::string& initial, int mode) {
     return enterText().mainloop(behind, popupNameText, initial, mode);
 }
 
-// The same question while the screen edits its working list: the names
-// taken are the working list's, not the committed ones.
-std::string askForName(TEkran* behind, const std::string& initial, int mode, const TWorkingList& list) {
-    std::vector<std::string> taken;
-    for (const TListEntry& entry : list.entries) taken.push_back(entry.name);
-    auto committed = std::exchange(enterText().takenNames, [taken] { return taken; });
-    std::string name = askForName(behind, initial, mode);
-    enterText().takenNames = std::move(committed);
-    return name;
-}
+// The delete question's top edge: above the rows, so the list stays in sight.
+constexpr float DELETE_QUESTION_TOP = 8;
 
 void setEnabled(TGui& gui, const char* id, bool enabled) {
     if (auto button = gui.getItem(id)) button->setState(1, enabled ? 1 : 0);
@@ -147,9 +139,22 @@ void TProfileManagerScreen::DOWN() {
     startN = std::max(0, startN - 1);
 }
 
+std::string TProfileManagerScreen::_askForName(const std::string& initial) {
+    // The names taken are the working list's, not the committed ones.
+    std::vector<std::string> taken;
+    for (const TListEntry& entry : list.entries) taken.push_back(entry.name);
+    auto committed = std::exchange(enterText().takenNames, [taken] { return taken; });
+    // The question sits in the middle of the panel.
+    float centreX = float(PANEL_X + svc::imageWidth(img) / 2),
+          centreY = float(PANEL_Y + svc::imageHeight(img) / 2);
+    std::string name = enterText().mainloop(this, popupNameText, initial, 0, centreX, centreY);
+    enterText().takenNames = std::move(committed);
+    return name;
+}
+
 void TProfileManagerScreen::goNEW() {
     if (!profileManager().canAddProfile(list)) return;
-    std::string name = askForName(this, "", 0, list);
+    std::string name = _askForName("");
     if (name == CANCELLED) return;
     profileManager().newProfileInList(list, name);
     _showSelected();
@@ -158,7 +163,7 @@ void TProfileManagerScreen::goNEW() {
 void TProfileManagerScreen::goRENAME() {
     if (list.selected < 0 || list.selected >= int(list.entries.size())) return;
     // Renaming can be called off like every other change of the list.
-    std::string name = askForName(this, list.entries[list.selected].name, 0, list);
+    std::string name = _askForName(list.entries[list.selected].name);
     if (name == CANCELLED) return;
     profileManager().renameInList(list, list.selected, name);
 }
@@ -166,7 +171,7 @@ void TProfileManagerScreen::goRENAME() {
 void TProfileManagerScreen::goDELETE() {
     if (!profileManager().canDelete(list)) return;
     std::string question = popupDeleteLead + list.entries[list.selected].name + popupDeleteText;
-    if (!askPopUp(question, this)) return;
+    if (!askPopUp(question, this, DELETE_QUESTION_TOP)) return;
     profileManager().deleteFromList(list, list.selected);
     startN = std::clamp(startN, 0, std::max(0, int(list.entries.size()) - ROWS));
     _showSelected();

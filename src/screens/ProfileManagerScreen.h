@@ -60,6 +60,8 @@ private:
     void _drawRows();
     TRGB _rowColour(int index) const;
     void _leave();
+    // The name question of NEW and RENAME, over the panel; "//" when cancelled.
+    std::string _askForName(const std::string& initial);
     // Scrolls so that the selected entry's row is shown.
     void _showSelected();
 };

@@ -10,6 +10,7 @@
 #include "DialogTestSupport.h"
 #include "datafiles/TextUtils.h"
 #include "gui/Gui.h"
+#include "gui/GuiObject.h"
 #include "screens/EnterText.h"
 
 namespace {
@@ -130,6 +131,34 @@ TEST_F(EnterTextTest, ModeOneHidesCancel) {
     std::string clickCancel = clickOnItem("cancel");
     EXPECT_EQ(run("Name", {{30, clickCancel}, {35, "type X"}}, 1), "NameX");
     EXPECT_EQ(dialog.Gui->getItem("cancel")->_v, 0);
+}
+
+// The dialog centred where its caller wants it (over the profile
+// manager's panel, or across the screen), with its buttons centred in it
+// and OK greyed, not gone, while there is no name.
+TEST_F(EnterTextTest, TheDialogAndItsButtonsAreCentredWhereAsked) {
+    struct Case {
+        float x, y;  // y 0: the height the GUI file gives
+        int mode;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{512, 0, 0, ""}, Case{540, 470, 0, "Ann"}, Case{540, 470, 1, ""}, Case{512, 0, 1, "A"}}) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y) + " mode " + std::to_string(c.mode));
+        dialog.prepare(nullptr, "Your name:", c.text, c.mode, c.x, c.y);
+        dialog.update();
+        const TDim& frame = dialog.Gui->getItem("frame")->dim;
+        EXPECT_FLOAT_EQ(frame.x + frame.w / 2, c.x);
+        if (c.y > 0) EXPECT_FLOAT_EQ(frame.y + frame.h / 2, c.y);
+        const TGuiObject& ok = *dialog.Gui->getItem("ok");
+        const TGuiObject& cancel = *dialog.Gui->getItem("cancel");
+        EXPECT_EQ(ok._v, 1);
+        EXPECT_EQ(ok._a, std::string(c.text).empty() ? 0 : 1);
+        float rowLeft = ok.dim.x1, rowRight = c.mode ? ok.dim.x2 : cancel.dim.x2;
+        EXPECT_NEAR((rowLeft + rowRight) / 2, c.x, 1.0f) << "the buttons' row is centred";
+        EXPECT_GT(ok.dim.y1, frame.y);
+        EXPECT_LT(ok.dim.y2, frame.y + frame.h);
+    }
 }
 
 TEST_F(EnterTextTest, TheCaretBlinksEveryHalfSecond) {

@@ -68,4 +68,23 @@ TEST_F(PopUpTest, TheWindowAndButtonsFollowTheMessagesHeight) {
     EXPECT_GT(heights[1], heights[0] * 3);
 }
 
+TEST_F(PopUpTest, AQuestionCanSitHigherToLeaveTheScreenBehindInSight) {
+    struct Case {
+        float top;
+        float windowY;  // 0: where the GUI file puts it
+    };
+    popUp().prepare("Short.", nullptr, 1);
+    float loadedY = item("main").dim.y, loadedTextY = item("t1").dim.y, loadedYesY = item("yes").dim.y;
+    for (const Case& c : {Case{0, loadedY}, Case{8, 8}, Case{300, 300}, Case{0, loadedY}}) {
+        SCOPED_TRACE(c.top);
+        popUp().prepare("Short.", nullptr, 1, c.top);
+        float shift = c.windowY - loadedY;
+        EXPECT_EQ(item("main").dim.y, c.windowY);
+        EXPECT_EQ(item("t1").dim.y, loadedTextY + shift);
+        EXPECT_EQ(item("yes").dim.y, loadedYesY + shift);
+        EXPECT_EQ(item("no").dim.y, loadedYesY + shift);
+        EXPECT_LT(item("yes").dim.y2, item("main").dim.y + item("main").dim.h) << "inside the window";
+    }
+}
+
 }  // namespace
