@@ -492,7 +492,7 @@ TEST_F(GameRunTest, TheMenuKeysBAndCPlayTheCardGamesTheSameWayForTheSameSeed) {
     const std::string scriptFile = write("cards.txt", script);
     auto play = [&] {
         fs::remove_all(dir / "data");
-        return runGame("--headless --fixed-step --seed 8 --debug-log - --content " + content.string() +
+        return runGame("--headless --fixed-step --seed 4 --debug-log - --content " + content.string() +
                        " --data-dir " + (dir / "data").string() + " --script " + scriptFile +
                        " --frames 1300");
     };
