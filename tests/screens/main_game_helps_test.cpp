@@ -406,7 +406,8 @@ TEST_F(MainGameHelpsTest, ShuffleSendsDrawnCardsToTheDeckAndLaysTheTableAnew) {
 
 // After a shuffle every free card is face up and can be clicked at once,
 // every covered card is face down, and a padlock waits locked for the next
-// covering check, whatever the length of the frames during the flights.
+// covering check, whatever the length of the frames during the flights (a
+// long frame used to end the turning one half-turn off).
 TEST_F(MainGameHelpsTest, AfterAShuffleWhatShowsIsWhatCanBePlayed) {
     struct Case {
         const char* name;
@@ -415,7 +416,9 @@ TEST_F(MainGameHelpsTest, AfterAShuffleWhatShowsIsWhatCanBePlayed) {
     const Case cases[] = {{"even frames", {1.0f}},
                           {"short frames", {0.75f}},
                           {"long frames", {1.3f}},
-                          {"uneven frames", {0.9f, 1.2f, 1.05f, 0.8f, 1.4f}}};
+                          {"uneven frames", {0.9f, 1.2f, 1.05f, 0.8f, 1.4f}},
+                          {"a hitch now and then", {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+                          {"hitches", {1, 1, 1, 3, 1, 1, 0.5f, 2}}};
     for (const Case& c : cases) {
         level->cards.clear();
         level->allCards.clear();
@@ -449,7 +452,9 @@ TEST_F(MainGameHelpsTest, AfterAShuffleWhatShowsIsWhatCanBePlayed) {
             // A free card takes the pointer: it can be clicked now.
             mouse().x = int(card->dim.x);
             mouse().y = int(card->dim.y);
-            if (!isCovered) EXPECT_EQ(card->updateOVER(1), 1) << what;
+            if (!isCovered) {
+                EXPECT_EQ(card->updateOVER(1), 1) << what;
+            }
         }
         EXPECT_GT(free, 0) << c.name;
         EXPECT_GT(covered, 0) << c.name;
