@@ -104,9 +104,11 @@ public:
     int updateOVER(int faceUpOnly);
     int _updateOverAlpha();
     int _updateState();
-    // The hint pulse of the two hint cards; three pulses, then the match
-    // screen restarts its hint timer.
+    // One frame of the hint pulse of a hint card: the card grows and
+    // shrinks. Returns 1 when its three pulses are over and the hint hides.
     int _updatePair();
+    // Back to flat before a new hint starts pulsing.
+    void resetPair();
     int _updateSpec();
     int _update_spec_kat();
     int _update_spec_position();

@@ -104,10 +104,15 @@ int TCard::_updatePair() {
     stepToward(pairP, dPairp, 0.05f);
     if (pairP == dPairp) pairCount++;
     if (pairCount >= 6 && pairP == 0) {
-        matchLink().prepareHint();
         pairCount = 0;
+        return 1;
     }
     return 0;
+}
+
+void TCard::resetPair() {
+    pairP = dPairp = 0;
+    pairCount = 0;
 }
 
 int TCard::_updateSpec() {
@@ -295,10 +300,8 @@ int TCard::_update_STATE_REZERWA() {
     rot = dRot * (1 - moveP) + 720 * moveP;
     sx = countXSCaleBYRot(720 * sPer);
     _fly(moveP);
-    if (moveP == 1 && sx == 1) {
-        state = "";
-        if (helpDeck) backIntoDeck(*this, _table());
-    }
+    // The card now lives in its slot; a drawn card is no longer the deck's.
+    if (moveP == 1 && sx == 1) state = "";
     return 0;
 }
 

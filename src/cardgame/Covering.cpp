@@ -189,7 +189,8 @@ int TCard::checkShuffle(const TCardList& list) {
             return 0;
         }
     }
-    side = 0;
+    // A padlock comes back locked: only the next covering check can free it.
+    side = isPadlock() ? 1 : 0;
     return 0;
 }
 
@@ -198,6 +199,19 @@ int TCardTable::checkCards(int mode) {
     TCardList snapshot = cards;
     for (const TCardPtr& card : snapshot) {
         if (card) card->check(cards, mode);
+    }
+    return 0;
+}
+
+int TCardTable::checkCardsLanded() {
+    // A copy, as in checkCards.
+    TCardList snapshot = cards;
+    for (const TCardPtr& card : snapshot) {
+        if (!card) continue;
+        if (card->isPadlock())
+            card->side = 0;
+        else
+            card->check(cards, 1);
     }
     return 0;
 }

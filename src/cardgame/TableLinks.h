@@ -24,6 +24,11 @@ public:
     // The covering check at the places a shuffle is about to give, for every
     // card not drawn from the deck.
     int checkCardsShuffle();
+    // Once a shuffle has landed: every free card face up and every covered
+    // one face down at once, whatever the flight's turning left them as, so
+    // what shows is what can be played. A padlock stays locked (face down
+    // underneath) until the next covering check.
+    int checkCardsLanded();
 };
 
 // The match screen as the cards see it.
@@ -44,7 +49,7 @@ public:
     virtual void specialEvent(TCard&) {}
     virtual void enemyGoalHit(TCard&) {}
     virtual bool isHintCard(const TCard&) const { return false; }
-    // Restarts the hint timer after the hint has pulsed.
+    // Hides the hint and restarts its wait.
     virtual void prepareHint() {}
     virtual TCard* specOver() const { return nullptr; }
     virtual TCard* specClicked() const { return nullptr; }

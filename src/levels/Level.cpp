@@ -75,6 +75,12 @@ svc::TImagePtr TLevel::backImage() const {
     return cardBacks[std::size_t(std::clamp(reversN, 0, 2))];
 }
 
+void TLevel::setCardBack(int n) {
+    reversN = std::clamp(n, 0, 2);
+    for (TCardList* list : {&cards, &listaRezerwowych})
+        for (const TCardPtr& card : *list) card->revers = backImage();
+}
+
 int TLevel::setBackground(int i) {
     if (TBackgroundPtr found = findBackground(i)) backGround = found;
     return 0;

@@ -122,6 +122,8 @@ public:
     int makeDeckAfterShuffle();
 
     svc::TImagePtr backImage() const;
+    // Turns every card of the level, table and reserves, to card back n (0 to 2).
+    void setCardBack(int n);
 
 private:
     int _prepareBonus(int minimum, int maximum, int kind);

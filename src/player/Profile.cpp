@@ -121,6 +121,9 @@ int TProfile::_saveProfileStandards(TRCMFile& file) const {
 int TProfile::_saveProfileLevel(TRCMFile& file) const {
     bool written = questLevel && questLevel->save(questLevelPath()) == 0;
     file.setFloat("Profile::questLevel", written ? 1.0f : 0.0f);
+    // The level file has no card back: a resumed table would get a new one.
+    // Counted from 1, so that 0 (an older file) means none saved.
+    if (written) file.setFloat("Profile::cardBack", float(questLevel->reversN + 1));
     // A level file from an earlier save must not come back as a level
     // under way at the next load.
     if (!questLevel) svc::removeFile(questLevelPath());
@@ -186,6 +189,8 @@ int TProfile::_loadProfileLevel(const TRCMFile& file) {
         svc::warningLog(questLevel->loadError);
         questLevel = nullptr;
     }
+    int back = readInt(file, "Profile::cardBack");
+    if (questLevel && back > 0) questLevel->setCardBack(back - 1);
     return 0;
 }
 

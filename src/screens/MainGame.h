@@ -74,6 +74,7 @@ public:
     void foundBonus(TCard& card);
     void shuffle();
     void _updateCardsShuffle();
+    void _landShuffle();
     void cofnij();
     bool zdarzenie(TZdarzenie record);
     void clickSpecCard(TCard& card) override;
@@ -178,7 +179,9 @@ public:
 
     // Flow state.
     std::string state;
+    // A shuffle runs while not 0: its cards leave the table, then fly home.
     int _shuffle = 0;
+    static constexpr int SHUFFLE_LEAVING = 1, SHUFFLE_LANDING = 2;
     int toExit = 0;
     int testing = 0;
     int allreadyWin = 0;

@@ -52,8 +52,9 @@ TCardList drawnCardsOf(const TCardList& cards) {
     return drawn;
 }
 
-// Draws of cards that went back into the deck by a restore or a shuffle can
-// no longer be undone: undoing one would put its card into the deck twice.
+// Draws of cards that went back into the deck by a restore or a shuffle, or
+// into a reserve slot, can no longer be undone: undoing one would put its
+// card in two places.
 void forgetDraws(std::vector<TZdarzenie>& zapis, const TCardList& returned) {
     std::erase_if(zapis, [&](const TZdarzenie& record) {
         return record.typ == "ADD-DECK" && containsCard(returned, record.card1.get());
@@ -134,11 +135,16 @@ void TMainGame::shuffle() {
         card->shuffle((n - c) * (card->helpDeck ? 10 : 5), place);
         c++;
     }
-    _shuffle = 1;
+    _shuffle = SHUFFLE_LEAVING;
 }
 
 void TMainGame::_updateCardsShuffle() {
-    if (_shuffle != 1 || !level) return;
+    if (!level) return;
+    if (_shuffle == SHUFFLE_LANDING) {
+        _landShuffle();
+        return;
+    }
+    if (_shuffle != SHUFFLE_LEAVING) return;
     for (const TCardPtr& card : level->cards) {
         if (!card->helpDeck && card->state != "SHUFFLE2") return;
     }
@@ -149,6 +155,16 @@ void TMainGame::_updateCardsShuffle() {
     level->checkCardsShuffle();
     int c = 0;
     for (const TCardPtr& card : level->cards) card->shuffle3(5 * c++);
+    _shuffle = SHUFFLE_LANDING;
+}
+
+// The turning of the flight home ends on the face the marks foresaw only
+// when the frames fall evenly; the covering check settles every face once
+// the last card is home.
+void TMainGame::_landShuffle() {
+    for (const TCardPtr& card : level->cards)
+        if (card->state == "SHUFFLE3") return;
+    level->checkCardsLanded();
     _shuffle = 0;
 }
 
@@ -255,6 +271,10 @@ void TMainGame::sendToRezerwowy(const TCardPtr& card, const TCardPtr& slot) {
     if (!card || !slot || !level) return;
     removeCard(level->cards, card.get());
     level->listaRezerwowych.push_back(card);
+    // A drawn card parked here belongs to the slot now, like a table card;
+    // undoing its draw would put it into the deck as well.
+    card->helpDeck = 0;
+    forgetDraws(rules.zapis, {card});
     card->rezerwa(*slot);
     slot->eraseDefinitly2(offTop(-200, -100), 0);
 }

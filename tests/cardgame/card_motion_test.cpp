@@ -1,6 +1,7 @@
 // The card's turn-over, its motion states and their end actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CardTestSupport.h"
@@ -405,16 +406,18 @@ TEST_F(CardTest, PickedUpWildCardFliesIntoTheCollection) {
     EXPECT_EQ(twin->state, "ERASE-SPEC");
 }
 
-TEST_F(CardTest, HintPulsesThreeTimesThenRestartsTheTimer) {
-    RecordingMatch match;
-    setMatchLink(&match);
+TEST_F(CardTest, HintPulsesThreeTimesThenReportsItsEnd) {
     TCard card;
     int frame = 0;
-    while (match.hints == 0 && frame < 1000) {
-        card._updatePair();
+    float largest = 0;
+    bool ended = false;
+    while (!ended && frame < 1000) {
+        ended = card._updatePair() != 0;
+        largest = std::max(largest, card.pairP);
         ++frame;
     }
     EXPECT_EQ(frame, 120) << "three pulses of 20 frames up and 20 down";
+    EXPECT_EQ(largest, 1);
     EXPECT_EQ(card.pairCount, 0);
     EXPECT_EQ(card.pairP, 0);
 }

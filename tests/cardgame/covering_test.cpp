@@ -150,7 +150,8 @@ TEST_F(CoveringTest, ShuffleMarksAreTheOppositeOfTheFacesTheCardsLandWith) {
     TCardPtr a = atHome(1, 300, 300);
     TCardPtr b = atHome(2, 330, 310);
     TCardPtr c = atHome(3, 600, 300);
-    TCardPtr padlock = atHome(CARD_PADLOCK, 600, 500);
+    TCardPtr d = atHome(7, 600, 500);
+    TCardPtr padlock = atHome(CARD_PADLOCK, 150, 600);
     TCardPtr drawn = atHome(4, 600, 300);
     drawn->helpDeck = 1;
     TCardPtr homeless = place(5, 600, 500);
@@ -162,22 +163,53 @@ TEST_F(CoveringTest, ShuffleMarksAreTheOppositeOfTheFacesTheCardsLandWith) {
     EXPECT_EQ(a->side, 1);
     EXPECT_EQ(b->side, 0);
     EXPECT_EQ(c->side, 0) << "a drawn card does not cover at home";
-    EXPECT_EQ(padlock->side, 0) << "a homeless card does not cover";
+    EXPECT_EQ(d->side, 0) << "a homeless card does not cover";
+    EXPECT_EQ(padlock->side, 1) << "a padlock is marked as covered, free or not";
     EXPECT_EQ(erased->side, 1) << "an erased card keeps its face";
 
-    for (const TCardPtr& card : {a, b, c, padlock}) {
+    const TCardList flying = {a, b, c, d, padlock};
+    for (const TCardPtr& card : flying) {
         card->state = "SHUFFLE2";
         card->dsx = 0;  // as a card ends its first shuffle flight
         card->shuffle3(0);
     }
     for (int i = 0; i < 100; ++i) {
-        for (const TCardPtr& card : {a, b, c, padlock}) card->update_off();
+        for (const TCardPtr& card : flying) card->update_off();
     }
-    for (const TCardPtr& card : {a, b, c, padlock}) EXPECT_EQ(card->state, "") << card->cd->id;
+    for (const TCardPtr& card : flying) EXPECT_EQ(card->state, "") << card->cd->id;
     EXPECT_EQ(a->side, 0) << "covered";
     EXPECT_EQ(b->side, 1);
     EXPECT_EQ(c->side, 1);
-    EXPECT_EQ(padlock->side, 1) << "a free padlock lands face up like any free card";
+    EXPECT_EQ(d->side, 1);
+    EXPECT_EQ(padlock->side, 0) << "a free padlock lands locked: it cannot be paired at once";
+}
+
+// However the frames fell during the flight home, once the shuffle has
+// landed the faces are the covering's; a padlock stays locked until the
+// next covering check frees it.
+TEST_F(CoveringTest, LandedShuffleShowsWhatCanBePlayed) {
+    struct Case {
+        const char* name;
+        int side;  // the face the flight left the card with
+    };
+    for (const Case& c : {Case{"landed face down", 0}, Case{"landed face up", 1}}) {
+        table.cards.clear();
+        TCardPtr below = place(1, 300, 300);
+        TCardPtr above = place(2, 320, 300);
+        TCardPtr alone = place(3, 700, 300);
+        TCardPtr padlock = place(CARD_PADLOCK, 150, 600);
+        for (const TCardPtr& card : table.cards) card->side = c.side;
+
+        table.checkCardsLanded();
+        EXPECT_EQ(below->side, 0) << c.name;
+        EXPECT_EQ(above->side, 1) << c.name;
+        EXPECT_EQ(alone->side, 1) << c.name;
+        EXPECT_EQ(padlock->side, 0) << c.name << ": locked after a shuffle";
+        for (const TCardPtr& card : table.cards) EXPECT_NE(card->state, "SHOW") << c.name << ": at once";
+
+        table.checkCards(1);
+        EXPECT_EQ(padlock->side, 1) << c.name << ": the next covering check frees it";
+    }
 }
 
 TEST(CoveringHelpers, PointDistanceTruncatesEachDifference) {

@@ -82,6 +82,10 @@ void expectSameProfile(const TProfile& saved, const TProfile& loaded) {
     if (saved.questLevel) {
         EXPECT_EQ(loaded.questLevel->cards.size(), saved.questLevel->cards.size());
         EXPECT_EQ(loaded.questLevel->deck.size(), saved.questLevel->deck.size());
+        EXPECT_EQ(loaded.questLevel->reversN, saved.questLevel->reversN) << "the table keeps its card back";
+        for (const TCardPtr& card : loaded.questLevel->cards)
+            EXPECT_EQ(card->revers, loaded.questLevel->backImage());
+        for (const TCardPtr& card : loaded.specCards) EXPECT_EQ(card->revers, loaded.questLevel->backImage());
     }
 
     ASSERT_EQ(loaded.specCards.size(), saved.specCards.size());
@@ -159,6 +163,27 @@ TEST_F(PlayerTest, EveryKindOfProfileLoadsBackAsItWasSaved) {
         // Saved again, the file comes out byte for byte the same.
         ASSERT_TRUE(loaded->save());
         EXPECT_EQ(readBytes(saved.url), bytes);
+    }
+}
+
+// A table quit and resumed shows the back it was dealt with, whichever of
+// the three it is, load after load.
+TEST_F(PlayerTest, AResumedTableKeepsItsCardBack) {
+    for (int back : {0, 1, 2}) {
+        SCOPED_TRACE(back);
+        restart();
+        startCup();
+        TProfile& saved = named("Ann");
+        ASSERT_TRUE(saved.questLevel);
+        saved.questLevel->setCardBack(back);
+        ASSERT_TRUE(saved.save());
+        for (int reload = 0; reload < 3; ++reload) {
+            std::unique_ptr<TProfile> loaded = loadProfile(TProfileData{"whatever", saved.url});
+            ASSERT_TRUE(loaded && loaded->questLevel);
+            EXPECT_EQ(loaded->questLevel->reversN, back);
+            for (const TCardPtr& card : loaded->questLevel->cards)
+                EXPECT_EQ(card->revers, cardBacks[std::size_t(back)]);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +229,38 @@ TEST_F(MainGameFlowTest, AClickOnACardWhereItIsDrawnPicksItInAWindowOfAnyShape) 
         EXPECT_EQ(pickedAfter[1], cards[1]) << "the card at (800, 600) in a window of " << where;
     }
     svc::resizeWindow(1024, 768);
+}
+
+// Left alone, the screen shows a hint pair about every 12 s: after 10 s
+// without input its two cards pulse three times for 2 s, then it hides.
+TEST_F(MainGameFlowTest, AnIdleTableShowsItsHintPulsingAndAgainAfterEachWait) {
+    TTestGame& game = *holder;
+    game.drawFrames = false;
+    game.frameLimit = 1700;
+    TLevelPtr level = row({1, 14, 5});
+    game.setLevel(level, mecz);
+    std::vector<int> starts, ends;
+    float largestPulse = 0;
+    bool shown = false;
+    for (int frame = 1; frame < game.frameLimit; ++frame) {
+        game.at[frame] = [&](TTestGame& g) {
+            bool now = g.rules.hintPair != nullptr;
+            if (now && !shown) starts.push_back(g.frame);
+            if (!now && shown) ends.push_back(g.frame);
+            if (now) largestPulse = std::max(largestPulse, g.rules.hintPair->card1->pairP);
+            shown = now;
+        };
+    }
+    game.mainLoop(0);
+
+    const int play = game.firstFrameIn("GAME");
+    ASSERT_GT(play, 0);
+    ASSERT_EQ(starts.size(), 2u) << "two hints in 27 s";
+    ASSERT_GE(ends.size(), 1u);
+    EXPECT_NEAR(starts[0] - play, 600, 3) << "the first after 10 s";
+    EXPECT_NEAR(ends[0] - starts[0], 120, 8) << "three pulses, about 2 s";
+    EXPECT_NEAR(starts[1] - ends[0], 600, 3) << "the next 10 s after it hid";
+    EXPECT_FLOAT_EQ(largestPulse, 1) << "the hint cards grow to their full pulse";
 }
 
 TEST_F(MainGameFlowTest, AnEmptyLevelIsWonInTheFirstFrameOfPlayWithTheBonus) {

@@ -404,6 +404,66 @@ TEST_F(MainGameHelpsTest, ShuffleSendsDrawnCardsToTheDeckAndLaysTheTableAnew) {
     for (const auto& card : level->cards) EXPECT_TRUE(card->state.empty());
 }
 
+// After a shuffle every free card is face up and can be clicked at once,
+// every covered card is face down, and a padlock waits locked for the next
+// covering check, whatever the length of the frames during the flights (a
+// long frame used to end the turning one half-turn off).
+TEST_F(MainGameHelpsTest, AfterAShuffleWhatShowsIsWhatCanBePlayed) {
+    struct Case {
+        const char* name;
+        std::vector<float> frameLengths;  // delta of successive frames, repeated
+    };
+    const Case cases[] = {{"even frames", {1.0f}},
+                          {"short frames", {0.75f}},
+                          {"long frames", {1.3f}},
+                          {"uneven frames", {0.9f, 1.2f, 1.05f, 0.8f, 1.4f}},
+                          {"a hitch now and then", {1, 1, 1, 1, 1, 1, 1, 1, 1, 4}},
+                          {"hitches", {1, 1, 1, 3, 1, 1, 0.5f, 2}}};
+    for (const Case& c : cases) {
+        level->cards.clear();
+        level->allCards.clear();
+        level->deck.clear();
+        // Three piles, loose cards and a padlock.
+        int number = 1;
+        for (float x : {250.0f, 500.0f, 750.0f})
+            for (int k = 0; k < 4; ++k) layoutCard(number++, x, 200 + 25 * float(k));
+        for (float x : {200.0f, 400.0f, 600.0f, 800.0f}) layoutCard(number++, x, 500);
+        TCardPtr padlock = layoutCard(CARD_PADLOCK, 512, 650);
+        level->checkCards(1);
+        player().CReshuffle = 1;
+
+        std::size_t frameNo = 0;
+        game.shuffle();
+        for (int i = 0; i < FRAME_LIMIT && game._shuffle != 0; ++i) {
+            delta = c.frameLengths[frameNo++ % c.frameLengths.size()];
+            frame();
+        }
+        delta = 1.0f;
+        ASSERT_EQ(game._shuffle, 0) << c.name;
+
+        int free = 0, covered = 0;
+        for (const TCardPtr& card : level->cards) {
+            const std::string what = std::string(c.name) + ", card " + std::to_string(card->cd->id);
+            EXPECT_EQ(card->state, "") << what;
+            if (card == padlock) continue;
+            bool isCovered = card->Obstructed() != 0;
+            (isCovered ? covered : free)++;
+            EXPECT_EQ(card->side, isCovered ? 0 : 1) << what;
+            // A free card takes the pointer: it can be clicked now.
+            mouse().x = int(card->dim.x);
+            mouse().y = int(card->dim.y);
+            if (!isCovered) {
+                EXPECT_EQ(card->updateOVER(1), 1) << what;
+            }
+        }
+        EXPECT_GT(free, 0) << c.name;
+        EXPECT_GT(covered, 0) << c.name;
+        EXPECT_EQ(padlock->side, 0) << c.name << ": the padlock is locked after a shuffle";
+        level->checkCards(1);
+        EXPECT_EQ(padlock->side, padlock->Obstructed() ? 0 : 1) << c.name << ": then the covering decides";
+    }
+}
+
 TEST_F(MainGameHelpsTest, UndoWaitsUntilTheShuffleHasEnded) {
     auto a = layoutCard(1, 200, 200), b = layoutCard(14, 700, 200);
     layoutCard(5, 450, 400);
@@ -519,25 +579,51 @@ TEST_F(MainGameHelpsTest, GiftedWildCardsAreOfMissingRanksUpToThirteen) {
     EXPECT_TRUE(level->cards.empty());
 }
 
-TEST_F(MainGameHelpsTest, AReserveSlotTakesAnOrdinaryCard) {
+TEST_F(MainGameHelpsTest, AReserveSlotTakesAnOrdinaryCardAndKeepsItThere) {
     struct Case {
+        const char* name;
         bool slotFirst;
+        bool drawn;  // a card drawn from the deck rather than a layout card
     };
-    for (const Case& c : {Case{false}, Case{true}}) {
+    const Case cases[] = {{"card then slot", false, false},
+                          {"slot then card", true, false},
+                          {"drawn card then slot", false, true},
+                          {"slot then drawn card", true, true}};
+    for (const Case& c : cases) {
         level->cards.clear();
         level->listaRezerwowych.clear();
-        auto card = layoutCard(8, 300, 300);
+        level->allCards.clear();
+        game.rules.zapis.clear();
+        setDeck({3, 8});
         auto slot = layoutCard(8, 700, 500);
         slot->cd = findCardData(CARD_RESERVE_SLOT);
+        TCardPtr card = c.drawn ? drawAndWait() : layoutCard(8, 300, 300);
+        ASSERT_TRUE(card) << c.name;
+        const std::size_t deckBefore = level->deck.size();
         game.rules.picked = c.slotFirst ? slot : card;
-        EXPECT_EQ(game.clickRealySpecialCard(c.slotFirst ? *card : *slot), 1) << c.slotFirst;
-        EXPECT_FALSE(containsCard(level->cards, card.get())) << c.slotFirst;
-        EXPECT_TRUE(containsCard(level->listaRezerwowych, card.get())) << c.slotFirst;
-        EXPECT_EQ(slot->state, "ERASE-4") << c.slotFirst;
-        ASSERT_GE(runUntil([&] { return card->state.empty() && !containsCard(level->cards, slot.get()); }),
-                  0);
-        EXPECT_FLOAT_EQ(card->dim.x, 700) << c.slotFirst;
-        EXPECT_FLOAT_EQ(card->dim.y, 500) << c.slotFirst;
+        EXPECT_EQ(game.clickRealySpecialCard(c.slotFirst ? *card : *slot), 1) << c.name;
+        EXPECT_FALSE(containsCard(level->cards, card.get())) << c.name;
+        EXPECT_TRUE(containsCard(level->listaRezerwowych, card.get())) << c.name;
+        EXPECT_EQ(slot->state, "ERASE-4") << c.name;
+        ASSERT_GE(runUntil([&] { return card->state.empty() && !containsCard(level->cards, slot.get()); }), 0)
+            << c.name;
+        EXPECT_FLOAT_EQ(card->dim.x, 700) << c.name;
+        EXPECT_FLOAT_EQ(card->dim.y, 500) << c.name;
+
+        // The card is in the slot and nowhere else: not on the table, not back in the deck.
+        EXPECT_EQ(std::count(level->listaRezerwowych.begin(), level->listaRezerwowych.end(), card), 1)
+            << c.name;
+        EXPECT_FALSE(containsCard(level->cards, card.get())) << c.name;
+        EXPECT_EQ(level->deck.size(), deckBefore) << c.name;
+        EXPECT_EQ(card->helpDeck, 0) << c.name << ": it counts as a table card now";
+        EXPECT_EQ(level->countPlayableCardsWin(), 1) << c.name;
+        // Its draw can no longer be undone: that would put it into the deck as well.
+        player().CUndo = 1;
+        game.cofnij();
+        ASSERT_GE(runUntil([&] { return game.additionalCards.empty() && drawnCardsResting(); }), 0) << c.name;
+        EXPECT_TRUE(containsCard(level->listaRezerwowych, card.get())) << c.name;
+        EXPECT_EQ(level->deck.size(), deckBefore) << c.name;
+        EXPECT_EQ(player().CUndo, 1) << c.name << ": nothing to undo";
     }
     // A slot on a slot is swallowed; a slot alone is left to the ordinary click.
     auto slot = layoutCard(9, 300, 300), other = layoutCard(9, 600, 300);

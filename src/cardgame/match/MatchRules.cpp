@@ -1,6 +1,7 @@
 #include "cardgame/match/MatchRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cardgame/TableLinks.h"
 #include "levels/Level.h"
@@ -18,7 +19,8 @@ bool sameRank(const TCard& a, const TCard& b) {
 }
 
 std::string oneDecimalText(float x) {
-    int a = static_cast<int>(x * 10);
+    // A hair over, so that a gauge at 1.5 stored as 1.4999999 reads 1.5.
+    int a = static_cast<int>(x * 10 + 1e-3f);
     return std::to_string(a / 10) + "." + std::to_string(a % 10);
 }
 
@@ -66,27 +68,39 @@ int TMatchRules::scorePair(const TCard& picked, const TCard& card) {
         matchSequenceReset(&card);
 
     // Read after the sequence step, so a pass given just now already counts.
-    float m = multiplier();
+    int tenths = multiplierTenths();
     int x = static_cast<int>(card.dim.x), y = static_cast<int>(card.dim.y);
     auto caption = [&](int value, std::string_view kind, int cy) {
         if (show) show->scoreCaption(value, kind, x, cy);
     };
-    float points = 50 * m;
-    caption(static_cast<int>(50 * m), "POINTS", y - 40);
+    caption(pointsTimes(50, tenths), "POINTS", y - 40);
+    int base = 50;
     int e = 0;
     if (picked.cd && card.cd && theSameColor(*picked.cd, *card.cd)) {
-        caption(static_cast<int>(25 * m), "COLOR", y + e);
-        points += 25 * m;
+        caption(pointsTimes(25, tenths), "COLOR", y + e);
+        base += 25;
         e = 40;
     }
     if (picked.cd && card.cd && picked.cd->kolor == card.cd->kolor) {
-        caption(static_cast<int>(50 * m), "PERFECT", y + e);
-        points += 50 * m;
+        caption(pointsTimes(50, tenths), "PERFECT", y + e);
+        base += 50;
         e += 40;
     }
     if (continues) caption(1, "SEQ", y + e);
-    addScore(static_cast<int>(points), card, picked);
-    return static_cast<int>(points);
+    // The sum of the parts before the one truncation, so 75 x 1.5 is 112,
+    // not 37 + 75.
+    int points = pointsTimes(base, tenths);
+    addScore(points, card, picked);
+    return points;
+}
+
+int pointsTimes(int points, int multiplierTenths) {
+    return points * multiplierTenths / 10;
+}
+
+int TMatchRules::multiplierTenths() const {
+    // The gauge moves in tenths; sums of 0.1f drift a hair off them.
+    return static_cast<int>(std::lround(multiplier() * 10));
 }
 
 int TMatchRules::matchSequenceRight(const TCard& card) const {
@@ -142,15 +156,18 @@ void TMatchRules::updatePass(float delta) {
 }
 
 void TMatchRules::addScore(int points, const TCard& a, const TCard& b) {
+    // The odd point of an odd total rides with the second card.
+    int halves[2] = {points / 2, points - points / 2};
     if (!show) {
         // Nothing carries the halves, so they arrive at once, one after the other.
-        addScore(points / 2);
-        addScore(points / 2);
+        addScore(halves[0]);
+        addScore(halves[1]);
         return;
     }
     TZdarzenie* record = _recordOfPair(a, b);
-    for (const TCard* card : {&a, &b}) {
-        TEffectPtr carrier = show->sendPoints(points / 2, card->dim);
+    const TCard* from[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        TEffectPtr carrier = show->sendPoints(halves[i], from[i]->dim);
         if (carrier && record) record->pointsInFlight.push_back(carrier);
     }
 }
@@ -271,12 +288,19 @@ void TMatchRules::prepareHint(int now) {
 
 void TMatchRules::updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
                              const TCardList& tableCards) {
-    if (hintPair || now < hintTime) return;
-    hintPair = getRandomPair(showedCards, gameCards, tableCards);
+    if (!hintPair && now >= hintTime) {
+        hintPair = getRandomPair(showedCards, gameCards, tableCards);
+        if (!hintPair) return;
+        hintPair->card1->resetPair();
+        hintPair->card2->resetPair();
+        if (show) show->hintShown();
+    }
     if (!hintPair) return;
-    hintPair->card1->pairCount = 0;
-    hintPair->card2->pairCount = 0;
-    if (show) show->hintShown();
+    // Both cards pulse together; after their three pulses the hint hides
+    // and the next one comes after the full wait.
+    bool firstDone = hintPair->card1->_updatePair() != 0;
+    bool secondDone = hintPair->card2->_updatePair() != 0;
+    if (firstDone || secondDone) prepareHint(now);
 }
 
 TCardPairPtr getRandomPair(const TCardList& showedCards, const TCardList& gameCards,

@@ -79,6 +79,9 @@ std::string oneDecimalText(float x);
 // up, one down, the same rank, or ace and two either way.
 int continuesSequence(int a, int b);
 
+// points x the multiplier given in tenths, truncated to whole points.
+int pointsTimes(int points, int multiplierTenths);
+
 // Points for clearing the table, on top of the pairs.
 constexpr int TABLE_CLEARED_BONUS = 500;
 
@@ -116,6 +119,8 @@ public:
     void removePass();
     // The multiplier the points of a pair are multiplied by.
     float multiplier() const { return dPass + 1; }
+    // The multiplier in whole tenths (15 for x1.5), as the gauge shows it.
+    int multiplierTenths() const;
     // Each frame: the kick animation, then the shown pass toward its target.
     void updatePass(float delta);
 
@@ -148,7 +153,9 @@ public:
     // No hint until HINT_DELAY after now.
     void prepareHint(int now);
     // Each frame: once the delay has passed and no hint shows, a random pair
-    // of the face-up table cards, else of every visible card, becomes the hint.
+    // of the face-up table cards, else of every visible card, becomes the
+    // hint. A hint pulses three times (about two seconds), then hides and
+    // the wait starts again.
     void updateHint(int now, const TCardList& showedCards, const TCardList& gameCards,
                     const TCardList& tableCards);
 

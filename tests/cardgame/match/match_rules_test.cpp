@@ -6,6 +6,7 @@
 
 #include "cardgame/match/MatchRules.h"
 #include "levels/Level.h"
+#include "services/DeltaTime.h"
 #include "tournament/CupProgress.h"
 #include "tournament/Mecz.h"
 
@@ -142,17 +143,18 @@ TEST_F(MatchRulesTest, ScoreOfAPairByColourSuitAndMultiplier) {
         int suitA, suitB;
         float dPass;
         std::vector<Caption> captions;
-        int half;
+        std::vector<int> halves;  // from the clicked card, then from the picked one
     };
     const int x = 300, y = 200;
     std::vector<Case> cases = {
-        {1, 2, 0, {{50, "POINTS", x, y - 40}}, 25},
-        {1, 4, 0, {{50, "POINTS", x, y - 40}, {25, "COLOR", x, y}}, 37},
-        {3, 2, 0, {{50, "POINTS", x, y - 40}, {25, "COLOR", x, y}}, 37},
-        {2, 2, 0, {{50, "POINTS", x, y - 40}, {50, "PERFECT", x, y}}, 50},
-        {1, 3, 2, {{150, "POINTS", x, y - 40}}, 75},
-        {4, 4, 2, {{150, "POINTS", x, y - 40}, {150, "PERFECT", x, y}}, 150},
-        {1, 4, 1, {{100, "POINTS", x, y - 40}, {50, "COLOR", x, y}}, 75},
+        {1, 2, 0, {{50, "POINTS", x, y - 40}}, {25, 25}},
+        {1, 4, 0, {{50, "POINTS", x, y - 40}, {25, "COLOR", x, y}}, {37, 38}},
+        {3, 2, 0, {{50, "POINTS", x, y - 40}, {25, "COLOR", x, y}}, {37, 38}},
+        {2, 2, 0, {{50, "POINTS", x, y - 40}, {50, "PERFECT", x, y}}, {50, 50}},
+        {1, 3, 2, {{150, "POINTS", x, y - 40}}, {75, 75}},
+        {4, 4, 2, {{150, "POINTS", x, y - 40}, {150, "PERFECT", x, y}}, {150, 150}},
+        {1, 4, 1, {{100, "POINTS", x, y - 40}, {50, "COLOR", x, y}}, {75, 75}},
+        {2, 3, 0.5f, {{75, "POINTS", x, y - 40}, {37, "COLOR", x, y}}, {56, 56}},
     };
     for (const auto& c : cases) {
         show.captions.clear();
@@ -162,7 +164,39 @@ TEST_F(MatchRulesTest, ScoreOfAPairByColourSuitAndMultiplier) {
         auto picked = makeCard("9", c.suitA, 100, 100), card = makeCard("9", c.suitB, x, y);
         rules.scorePair(*picked, *card);
         EXPECT_EQ(show.captions, c.captions) << c.suitA << c.suitB << " pass " << c.dPass;
-        EXPECT_EQ(show.sent, (std::vector<int>{c.half, c.half})) << c.suitA << c.suitB;
+        EXPECT_EQ(show.sent, c.halves) << c.suitA << c.suitB;
+    }
+}
+
+// Every pair kind under every multiplier the gauge can reach, the gauge
+// raised in tenths as sequences raise it: the points booked are the pair's
+// points times the multiplier, whole, with nothing lost on the way.
+TEST_F(MatchRulesTest, PointsBookedForEveryPairKindAtEveryMultiplier) {
+    struct Kind {
+        const char* name;
+        int suitA, suitB;
+        int base;  // points at x1.0
+    };
+    const Kind kinds[] = {{"plain", 1, 2, 50}, {"same colour", 2, 3, 75}, {"same suit", 4, 4, 100}};
+    rules.show = nullptr;  // the points book at once
+    for (int steps = 0; steps <= 20; ++steps) {
+        const int tenths = 10 + steps;
+        for (const Kind& kind : kinds) {
+            rules.dPass = 0;
+            for (int i = 0; i < steps; ++i) rules.addPass(0.1f);
+            rules.lastSeqN = 0;
+            rules.seqCombo = 1;
+            level.score = 0;
+            auto picked = makeCard("5", kind.suitA), card = makeCard("5", kind.suitB);
+            int sent = rules.scorePair(*picked, *card);
+            const int expected = kind.base * tenths / 10;  // x.5 (75 x 1.5) truncates
+            const std::string gauge = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            const std::string name = std::string(kind.name) + " x" + gauge;
+            EXPECT_EQ(sent, expected) << name;
+            EXPECT_EQ(level.score, expected) << name;
+            rules.pass = rules.dPass;
+            EXPECT_EQ(rules.getPassTxt(), gauge) << name;
+        }
     }
 }
 
@@ -317,9 +351,9 @@ TEST_F(MatchRulesTest, WithoutAScreenBothHalvesArriveAtOnce) {
     rules.show = nullptr;
     mecz.punkty = 470;
     auto a = makeCard("4", 1), b = makeCard("4", 4);
-    rules.scorePair(*a, *b);  // 75 as 37 + 37: the first half scores the goal
-    EXPECT_EQ(mecz.punkty, 7 + 37);
-    EXPECT_EQ(mecz.allScore, 74);
+    rules.scorePair(*a, *b);  // 75 as 37 + 38: the first half scores the goal
+    EXPECT_EQ(mecz.punkty, 7 + 38);
+    EXPECT_EQ(mecz.allScore, 75);
     EXPECT_EQ(mecz.wynik1, 1);
 }
 
@@ -464,6 +498,57 @@ TEST_F(MatchClickTest, UsingAWildCardOfTheCollection) {
     rules.clickSpecCardUse(wildFive, 0);
     EXPECT_EQ(rules.matchesCounter, 1);
     EXPECT_EQ(rules.picked, nullptr);
+}
+
+// Frames at 60 per second while nobody touches anything: a hint is chosen
+// after 10 s, pulses its two cards three times (two seconds), hides, and
+// the next comes 10 s later. An action in the middle hides it at once.
+TEST_F(MatchClickTest, HintPulsesThreeTimesThenHidesAndComesBack) {
+    struct Case {
+        const char* name;
+        int clickAtFrame;  // -1: nobody clicks
+        int hidesAtFrame;  // frames after the hint was chosen
+    };
+    const Case cases[] = {{"left alone", -1, 118}, {"a click mid-pulse", 50, 50}, {"a click at once", 0, 0}};
+    delta = 1.0f;  // one frame of 1/60 s
+    for (const Case& c : cases) {
+        rules = TMatchRules{};
+        rules.show = &show;
+        show.calls.clear();
+        auto a = makeCard("8", 1), b = makeCard("8", 2);
+        a->pairP = a->dPairp = 0.6f;  // left over from an earlier hint
+        TCardList table = {a, b};
+        rules.prepareHint(0);
+        const int msPerFrame = 1000 / 60;
+        int now = 10000;
+        rules.updateHint(now, table, table, table);
+        ASSERT_NE(rules.hintPair, nullptr) << c.name;
+        EXPECT_NEAR(a->pairP, 0.05f, 1e-5) << c.name << ": a new hint starts flat";
+        float largest = 0;
+        int hidden = -1;
+        for (int frame = 0; frame < 200 && hidden < 0; ++frame) {
+            now += msPerFrame;
+            if (frame == c.clickAtFrame) rules.clickCard(a, now);
+            rules.updateHint(now, table, table, table);
+            if (rules.hintPair) {
+                largest = std::max({largest, a->pairP, b->pairP});
+            } else {
+                hidden = frame;
+            }
+        }
+        EXPECT_EQ(hidden, c.hidesAtFrame) << c.name;
+        if (c.clickAtFrame < 0) {
+            EXPECT_FLOAT_EQ(largest, 1) << c.name << ": the cards pulse to full size";
+        }
+        EXPECT_EQ(rules.hintTime, now + TMatchRules::HINT_DELAY) << c.name;
+
+        rules.picked = nullptr;
+        rules.updateHint(rules.hintTime - 1, table, table, table);
+        EXPECT_EQ(rules.hintPair, nullptr) << c.name;
+        rules.updateHint(rules.hintTime, table, table, table);
+        EXPECT_NE(rules.hintPair, nullptr) << c.name << ": the next hint";
+        EXPECT_EQ(std::count(show.calls.begin(), show.calls.end(), "hint"), 2) << c.name;
+    }
 }
 
 TEST_F(MatchClickTest, HintWaitsTenSecondsAndPrefersTableCards) {
