@@ -66,9 +66,9 @@ PAGES = [
         "SHUFFLE deals anew,",
         "UNDO takes back a move,",
         "RETRY replays the table.",
-        "The numbers count what",
-        "you have; cards with a",
-        "badge give you more.",
+        "Badge cards give more.",
+        "PAIRS counts the pairs",
+        "you can make right now.",
     ]),
     ("page-2-text4.txt", 30, 355, [
         "Gold wild cards go to",
