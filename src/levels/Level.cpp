@@ -189,6 +189,10 @@ TLevelPtr loadLevel(std::string_view path) {
 
 TLevelPtr newEditorLevel() {
     auto level = std::make_shared<TLevel>();
+    // Where the game's tables keep their deck: the default place (the middle
+    // of the bottom) lies under the pass gauge in play.
+    level->deckX = EDITOR_DECK_X;
+    level->deckY = EDITOR_DECK_Y;
     level->countSpots();
     level->backGround = findBackground(1);
     if (level->backGround) level->backGround->check();

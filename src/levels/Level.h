@@ -138,3 +138,5 @@ TDim restingPlace(const TCard& card);
 TLevelPtr loadLevel(std::string_view path);
 // An empty level for the editor, with its spots and background 1 loaded.
 TLevelPtr newEditorLevel();
+// The deck's place on a new editor level: beside the pass gauge, as on the game's tables.
+constexpr int EDITOR_DECK_X = 800, EDITOR_DECK_Y = 690;

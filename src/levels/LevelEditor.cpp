@@ -110,7 +110,9 @@ void TLevelEditor::removeCard(const TCardPtr& cardRef) {
         _clearPoints();
     }
     ::removeCard(level->cards, card.get());
-    if (!card->isPadlock() && !(card->cd && card->cd->id == CARD_KEY)) level->deck.push_back(card->cd);
+    // Only an ordinary face goes back: padlocks, keys and wild shots are
+    // made on the table, never drawn from the deck.
+    if (card->cd && card->cd->id < CARD_RESERVE_SLOT) level->deck.push_back(card->cd);
     checkCards();
     saveLevelState("REMOVECARD|");
 }
@@ -166,8 +168,7 @@ void TLevelEditor::toggleSpec(const TCardPtr& card) {
 void TLevelEditor::makeWildShot(const TCardPtr& card) {
     TCardDataPtr shot = findCardData(CARD_WILD_SHOT);
     if (!card || !shot || card->cd == shot) return;
-    // The ordinary face it had goes back to the deck, as on removal.
-    if (card->cd && card->cd->id < CARD_RESERVE_SLOT) level->deck.push_back(card->cd);
+    // Only the face changes: the deck keeps what it holds.
     card->cd = shot;
     saveLevelState("WILDSHOT|");
 }

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr const char* TEXTS_FILE = "txt/editor.txt";
-constexpr int TEXT_LINES = 8;
+constexpr int TEXT_LINES = 15;
 constexpr const char* GAME_LEVELS = "/data/levels";
 constexpr const char* USER_LEVELS = "/Levels";
 
@@ -58,7 +58,9 @@ int TEditor::prepare() {
     _exit = 0;
     state.clear();
     if (dataFolder.empty()) dataFolder = Paths::myDocsFolder;
-    newLevel();
+    // Every visit starts a clean level: what the last visit left was saved
+    // or dropped on the way out, so there is nothing to ask about.
+    model.newLevel();
     fileUrl.clear();
     over = overCard = rezerwaOver = rezerwaHolded = nullptr;
     deckOver = deckHolded = pointHolded = pointOver = plusOver = minusOver = 0;

@@ -106,6 +106,9 @@ public:
     int wheelNotches = 0;    // wheel notches of this frame
     std::string dataFolder;  // the per-user data folder (test level, own levels)
     std::vector<std::string> texts;
+    // The header's lines along the top: the card counts, the pointer's
+    // place with the grid switch, the level's file.
+    std::vector<std::string> headerLines() const;
     // Plays a level file on the match screen in test mode; the shell
     // installs the game's own.
     std::function<void(const std::string& path)> playTest;

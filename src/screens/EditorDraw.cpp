@@ -1,5 +1,6 @@
 // The editor's looks: what it loads and how it draws a frame.
 #include <string>
+#include <vector>
 
 #include "cardgame/CardData.h"
 #include "datafiles/ImageChecked.h"
@@ -17,6 +18,8 @@ constexpr const char* INFO_FONT = "gfx/fonts/font.ttf";
 constexpr int INFO_FONT_SIZE = 16;
 constexpr float MASK_ALPHA = 0.6f;
 constexpr float PREVIEW_ALPHA = 0.45f;
+// The header's lines, one under the other between the clock's board and the score board.
+constexpr float HEADER_X = 250, HEADER_Y = 8, HEADER_GAP = 2;
 
 svc::TImagePtr loadCentred(const char* path) {
     svc::TImagePtr image = loadImageChecked(path, svc::IMAGE_DEFAULT_FLAGS);
@@ -124,21 +127,26 @@ void TEditor::_drawDeck() {
     svc::resetDrawState();
 }
 
-void TEditor::_drawInfo() {
+std::vector<std::string> TEditor::headerLines() const {
     const TLevel& level = *model.level;
     const TMouse& m = mouse();
-    svc::resetDrawState();
-    svc::setImageFont(infoFont);
-    drawOutlinedText(
-        "CARDS : " + std::to_string(level.cards.size()) + "  DECK : " + std::to_string(level.deck.size()), 10,
-        10, INFO_OUTLINE, INFO_COLOUR);
-    drawOutlinedText("MOUSE XY: " + std::to_string(m.x) + ", " + std::to_string(m.y) +
-                         "  ODLEGLOSC KRAWEDZ EKRANU : " + std::to_string(1024 - m.x) + ", " +
-                         std::to_string(768 - m.y),
-                     400, 10, INFO_OUTLINE, INFO_COLOUR);
+    return {
+        _text(9) + std::to_string(level.cards.size()) + "     " + _text(10) +
+            std::to_string(level.deck.size()),
+        _text(11) + std::to_string(m.x) + ", " + std::to_string(m.y) + "     " +
+            _text(model.toGrid ? 14 : 15),
+        _text(12) + (fileUrl.empty() ? _text(13) : fileUrl),
+    };
+}
+
+void TEditor::_drawInfo() {
     svc::resetDrawState();
     svc::drawImage(panel, float(PANEL_X), float(PANEL_Y));
     svc::setImageFont(infoFont);
-    drawOutlinedText("URL : " + fileUrl, 300, 30, INFO_OUTLINE, INFO_COLOUR);
+    float y = HEADER_Y;
+    for (const std::string& line : headerLines()) {
+        drawOutlinedText(line, HEADER_X, y, INFO_OUTLINE, INFO_COLOUR);
+        y += float(svc::textHeight(line)) + HEADER_GAP;
+    }
     svc::resetDrawState();
 }

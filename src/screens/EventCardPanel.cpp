@@ -29,11 +29,13 @@ constexpr float PANEL_X = 512, PANEL_Y = 384;
 constexpr float CARD_X = 512, CARD_Y = 420;
 constexpr float PICKED_CARD_X = 330;  // where the picked card slides to
 constexpr float TITLE_Y = 205;
-constexpr float OPIS_X = 440, OPIS_Y = 260;
-constexpr int OPIS_WIDTH = 300;
+constexpr float OPIS_X = 440, OPIS_Y = 282;
 constexpr float BUTTON_Y = 620;
-// The dark plate the description stands on, so it reads over the pitch.
-constexpr float PLATE_X = 428, PLATE_Y = 254, PLATE_W = 324, PLATE_MARGIN = 8;
+// The pitch on the panel picture (x, y, w, h at rest).
+constexpr float FIELD_X = 250, FIELD_Y = 264, FIELD_W = 524, FIELD_H = 318;
+// The dark plate the description stands on, so it reads over the pitch; it
+// keeps inside the pitch's rim.
+constexpr float PLATE_X = 428, PLATE_Y = 272, PLATE_W = 324, PLATE_MARGIN = 8;
 constexpr float PICK_GROWTH = 0.2f;
 constexpr float GALPHA_STEP = 0.05f, PICK_STEP = 0.05f;
 
@@ -356,6 +358,15 @@ int TEventCardPanel::_drawPickedScale() {
     return 0;
 }
 
+TDim TEventCardPanel::descriptionField() {
+    return createDim(int(FIELD_X), int(FIELD_Y), int(FIELD_W), int(FIELD_H));
+}
+
+TDim TEventCardPanel::descriptionPlate(int textHeight) {
+    return createDim(int(PLATE_X), int(PLATE_Y), int(PLATE_W),
+                     int(OPIS_Y - PLATE_Y + PLATE_MARGIN) + textHeight);
+}
+
 int TEventCardPanel::_drawPickedMove() {
     float s = sinDeg(90 * ps);
     float lift = jumpH;
@@ -371,16 +382,17 @@ int TEventCardPanel::_drawPickedMove() {
 
     // The plate fits the text: its height is measured by an unseen pass.
     svc::setAlpha(0);
-    int height = drawTextBlock(pickedEvent->opis, OPIS_X, OPIS_Y - lift, OPIS_WIDTH, "JUSTIFY", fontOpis);
+    int height = drawTextBlock(pickedEvent->opis, OPIS_X, OPIS_Y - lift, OPIS_WIDTH, OPIS_ALIGN, fontOpis);
+    TDim plate = descriptionPlate(height);
     svc::setColour(4, 10, 24);
     svc::setAlpha(ps * 0.55f);
-    svc::drawRect(PLATE_X, PLATE_Y - lift, PLATE_W, OPIS_Y - PLATE_Y + float(height) + PLATE_MARGIN);
+    svc::drawRect(plate.x, plate.y - lift, plate.w, plate.h);
     svc::setColour(0, 0, 0);
     svc::setAlpha(ps * 0.5f);
-    drawTextBlock(pickedEvent->opis, OPIS_X + 2, OPIS_Y + 2 - lift, OPIS_WIDTH, "JUSTIFY", fontOpis);
+    drawTextBlock(pickedEvent->opis, OPIS_X + 2, OPIS_Y + 2 - lift, OPIS_WIDTH, OPIS_ALIGN, fontOpis);
     svc::setColour(255, 255, 255);
     svc::setAlpha(ps);
-    drawTextBlock(pickedEvent->opis, OPIS_X, OPIS_Y - lift, OPIS_WIDTH, "JUSTIFY", fontOpis);
+    drawTextBlock(pickedEvent->opis, OPIS_X, OPIS_Y - lift, OPIS_WIDTH, OPIS_ALIGN, fontOpis);
 
     svc::resetDrawState();
     float scale = 1 + PICK_GROWTH * sinDeg(90 * (1 - ps));

@@ -74,6 +74,14 @@ public:
     int _drawPicked();
     int _drawPickedScale();
     int _drawPickedMove();
+    // The pitch of the panel at rest, and the dark plate under a picked
+    // card's description of the given height: the plate stands on the pitch.
+    static TDim descriptionField();
+    static TDim descriptionPlate(int textHeight);
+    // The description's column and its alignment (ragged right: a justified
+    // narrow column opens wide gaps between words).
+    static constexpr int OPIS_WIDTH = 300;
+    static constexpr const char* OPIS_ALIGN = "LEFT";
 
     // The steps of a frame.
     int _updateBack();

@@ -19,8 +19,10 @@ namespace {
 constexpr const char* GUI_FILE = "gfx/gui/inGameMenu/inGameMenu.gui";
 constexpr const char* PANEL_FILE = "gfx/gui/inGameMenu/panel.png";
 constexpr float PI = 3.14159265358979f;
-// The match screen darkens to this much black behind the menu.
-constexpr float DARKENING = 0.7f;
+// The match screen darkens to this much black behind the menu: deep enough
+// that the white cards dim with the pitch (at 0.7 they stay a bright grey on
+// a black field and seem untouched).
+constexpr float DARKENING = 0.85f;
 constexpr float START_JUMP = 1000;
 constexpr float FADE_STEP = 0.05f;
 
@@ -96,7 +98,7 @@ int TInGameMenu::prepare() {
 void TInGameMenu::_setRestartCaption(int retries) {
     auto restart = Gui->getItemAs<TButton>("restart");
     if (!restart) return;
-    restart->_txt = txtBut + "(" + std::to_string(retries) + ")";
+    restart->_txt = txtBut + " (" + std::to_string(retries) + ")";
     refreshHitRect(*restart);
 }
 

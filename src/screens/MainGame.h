@@ -204,6 +204,18 @@ public:
         capFont;
     std::string txtPass, txtScore, txtSeqCard, txtNone, txtCardsLeft, txtTime, txtPaires, txtPointsMatch,
         txtColorMatch, txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
+    // The labels of the helps' counters (the pairs' one is txtPaires), in their small font.
+    std::string txtShuffles, txtRetries, txtUndos;
+    svc::TImageFontPtr labelFont;
+    // A label of the helps' counters, from its left end at x, its middle at y.
+    struct THudLabel {
+        std::string text;
+        int x, y;
+    };
+    std::vector<THudLabel> hudLabels() const;
+    // The middle of the label's line in its font.
+    float labelCentreX(const THudLabel& label) const;
+    void _drawHudLabels();
 
 protected:
     void handleInput() override;

@@ -84,14 +84,6 @@ void drawTurnedText(std::string_view text, float x, float y, float rotation) {
     svc::drawText(text, x, y);
 }
 
-// "(n)"; built step by step, which keeps g++ 12 from a false -Wrestrict alarm.
-std::string inBrackets(int n) {
-    std::string text = "(";
-    text += std::to_string(n);
-    text += ')';
-    return text;
-}
-
 std::string teamName(const TTeamPtr& team) {
     return team ? team->name : "";
 }
@@ -116,7 +108,7 @@ int TMainGame::_setupGUI() {
         svc::warningLog(std::string("Napotkano problem : ") + GUI_FILE);
         Gui = std::make_unique<TGui>();
     }
-    driveDim = createDim(528, 744, 161, 83);
+    driveDim = createDim(GAUGE_CENTRE.x, GAUGE_CENTRE.y, GAUGE_RADII.x, GAUGE_RADII.y);
     pilka = loadCentred("gfx/gui/mainGame/pilka.png");
     rules.maxPass = 2.0f;
     return 0;
@@ -167,6 +159,7 @@ int TMainGame::_setupFonts() {
     infoFont = loadFont("gfx/fonts/bluehigh.ttf", 26);
     scoreInfoFont = loadFont("gfx/fonts/font.ttf", 36);
     capFont = loadFont("gfx/fonts/blueHigh.ttf", 48);
+    labelFont = loadFont("gfx/fonts/bluehigh.ttf", 12);
     return 0;
 }
 
@@ -174,7 +167,8 @@ int TMainGame::_setupTxt() {
     TTxtFile table = loadTxtFile("txt/mainGame.txt");
     std::string* lines[] = {&txtPass,     &txtScore,   &txtSeqCard,     &txtNone,       &txtCardsLeft,
                             &txtTime,     &txtPaires,  &txtPointsMatch, &txtColorMatch, &txtPerfectMatch,
-                            &txtCzyRetry, &txtWinInfo, &txtRestore,     &txtNoRestore};
+                            &txtCzyRetry, &txtWinInfo, &txtRestore,     &txtNoRestore,  &txtShuffles,
+                            &txtRetries,  &txtUndos};
     for (int i = 0; i < int(std::size(lines)); ++i) *lines[i] = txtLine(table, i + 1);
     return 0;
 }
@@ -308,8 +302,8 @@ int TMainGame::_drawDeckTexts() {
     } else {
         _drawInfoText(info.text, p.x, p.y, info.colour);
     }
-    _drawInfoText(std::to_string(matchProfile().CRestore), float(level->deckX) - 120, float(level->deckY) - 3,
-                  createRGB(255, 255, 0));
+    _drawInfoText(std::to_string(matchProfile().CRestore), float(level->deckX + RESTORE_COUNT_FROM_DECK.x),
+                  float(level->deckY + RESTORE_COUNT_FROM_DECK.y), createRGB(255, 255, 0));
     plainState();
     return 0;
 }
@@ -389,10 +383,8 @@ int TMainGame::_drawWyniki() {
 int TMainGame::_drawPass() {
     plainState();
     svc::drawImage(kickAnim, 326, 756, int(rules.kickFrame));
-    _drawPassFlag(0.5f, 75, -14, 2);
-    _drawPassFlag(1.0f, 89, -7, -5);
-    _drawPassFlag(1.5f, 105, 2, -8);
-    _drawPassFlag(2.0f, 160, -4, -6);
+    for (const TPassFlag& passFlag : PASS_FLAGS)
+        _drawPassFlag(passFlag.value, passFlag.turnBack, passFlag.dx, passFlag.dy);
     TGaugePoint ball = passGaugePoint(driveDim, rules.pass, rules.maxPass);
     svc::setScale(ball.scale, ball.scale);
     svc::drawImage(pilka, ball.x, ball.y);
@@ -433,11 +425,33 @@ int TMainGame::_drawNumbers() {
     setColour(BLACK);
     // Centred like the panel numbers: from their top-left corner the digits
     // would hang off the bottom of the screen.
-    drawCentredText(std::to_string(profile.CUndo), 170, 747, 0);
-    drawTurnedText(inBrackets(profile.CRetry), 33, 742, -10);
-    drawTurnedText(inBrackets(profile.CReshuffle), 23, 712, -10);
+    drawCentredText(std::to_string(profile.CUndo), UNDO_NUMBER.x, UNDO_NUMBER.y, 0);
+    drawCentredText(std::to_string(profile.CReshuffle), SHUFFLE_NUMBER.x, SHUFFLE_NUMBER.y, -10);
+    drawCentredText(std::to_string(profile.CRetry), RETRY_NUMBER.x, RETRY_NUMBER.y, -10);
+    _drawHudLabels();
     plainState();
     return 0;
+}
+
+void TMainGame::_drawHudLabels() {
+    plainState();
+    svc::setImageFont(labelFont);
+    svc::setColour(70, 78, 96);
+    for (const THudLabel& label : hudLabels())
+        drawCentredText(label.text, labelCentreX(label), float(label.y), 0);
+    plainState();
+}
+
+float TMainGame::labelCentreX(const THudLabel& label) const {
+    svc::setImageFont(labelFont);
+    return float(label.x) + float(svc::textWidth(label.text)) / 2;
+}
+
+std::vector<TMainGame::THudLabel> TMainGame::hudLabels() const {
+    return {{txtShuffles, SHUFFLE_LABEL.x, SHUFFLE_LABEL.y},
+            {txtRetries, RETRY_LABEL.x, RETRY_LABEL.y},
+            {txtUndos, UNDO_LABEL.x, UNDO_LABEL.y},
+            {txtPaires, PAIRS_LABEL.x, PAIRS_LABEL.y}};
 }
 
 int TMainGame::_drawCardsInFlight() {
@@ -464,7 +478,7 @@ int TMainGame::_drawPaires() {
     plainState();
     svc::setImageFont(pairsFont);
     setColour(BLACK);
-    drawCentredText(std::to_string(countedPaires), 230, 750, 9);
+    drawCentredText(std::to_string(countedPaires), PAIRS_NUMBER.x, PAIRS_NUMBER.y, 9);
     plainState();
     return 0;
 }

@@ -27,6 +27,37 @@ constexpr TSpot SCORE_LANDING{923, 65};
 constexpr TSpot PLAYABLE_NUMBER{860, 55};
 constexpr TSpot TIME_NUMBER{129, 59};
 
+// The pass gauge: the ball runs on the upper half of an ellipse with these
+// centre and radii.
+constexpr TSpot GAUGE_CENTRE{528, 744};
+constexpr TSpot GAUGE_RADII{161, 83};
+// The gauge's flags, one per pass value: the value, the turn taken off the
+// gauge's angle, and the flag's shift from its gauge point.
+struct TPassFlag {
+    float value;
+    float turnBack;
+    float dx, dy;
+};
+constexpr TPassFlag PASS_FLAGS[] = {
+    {0.5f, 75, -14, 2}, {1.0f, 89, -7, -5}, {1.5f, 105, 2, -8}, {2.0f, 160, -4, -6}};
+// The restore count, from the deck's place: on the round badge in the top
+// corner of the deck's tray, above the gauge's last flag.
+constexpr TSpot RESTORE_COUNT_FROM_DECK{-117, -32};
+constexpr int RESTORE_BADGE_RADIUS = 20;
+
+// The helps' counters on the light plate at the bottom left, each number with
+// its label: the shuffles and the retries right of their buttons (at x 30),
+// the undos on theirs, the pairs that can be made now under the two small
+// cards. A label is written from its left end.
+constexpr TSpot SHUFFLE_NUMBER{58, 717};
+constexpr TSpot RETRY_NUMBER{58, 749};
+constexpr TSpot UNDO_NUMBER{170, 747};
+constexpr TSpot PAIRS_NUMBER{230, 754};
+constexpr TSpot SHUFFLE_LABEL{72, 717};
+constexpr TSpot RETRY_LABEL{72, 749};
+constexpr TSpot UNDO_LABEL{154, 711};
+constexpr TSpot PAIRS_LABEL{214, 733};
+
 // A random point above the top of the picture, for cards that leave the
 // table; its height lies between yFrom and yTo.
 TDim offTop(int yFrom, int yTo);

@@ -1,6 +1,7 @@
 #include "screens/TutorialScreen.h"
 
 #include "datafiles/ImageChecked.h"
+#include "datafiles/TextDraw.h"
 #include "datafiles/TxtFile.h"
 #include "gui/Mouse.h"
 #include "screens/SystemTick.h"
@@ -11,6 +12,12 @@
 namespace {
 constexpr const char* FONT_FILE = "gfx/fonts/bluehigh.ttf";
 constexpr int CONTINUE_Y = 735;
+constexpr TTutorialScreen::THeading TABLE_HEADING{254, 17, false, 103};
+constexpr TTutorialScreen::THeading DECK_HEADING{530, 205, false, 293};
+constexpr TTutorialScreen::THeading SCORING_HEADING{271, 17, false, 103};
+constexpr TTutorialScreen::THeading HELPS_HEADING{533, 210, false, 298};
+constexpr TTutorialScreen::THeading EXTRAS_HEADING{493, 515, true, 602};
+const TRGB HEADING_OUTLINE = createRGB(6, 12, 30);
 
 std::vector<std::string> linesOf(const char* path) {
     TTxtFile table = loadTxtFile(path);
@@ -29,12 +36,14 @@ void drawLines(const std::vector<std::string>& lines, const TDim& from) {
     }
 }
 
-void drawTitle(const svc::TImageFontPtr& font, const std::string& text, float x, float y) {
+// White with a dark outline and shadow: it reads on the dark ground and on
+// a board's rim alike.
+void drawTitle(const svc::TImageFontPtr& font, const std::string& text, const TTutorialScreen::THeading& at) {
     svc::setImageFont(font);
+    float x = float(at.alignRight ? at.x - svc::textWidth(text) : at.x), y = float(at.y);
     svc::setColour(0, 0, 0);
-    svc::drawText(text, x + 2, y + 2);
-    svc::setColour(255, 255, 255);
-    svc::drawText(text, x, y);
+    svc::drawText(text, x + 3, y + 3);
+    drawOutlinedText(text, x, y, HEADING_OUTLINE, createRGB(255, 255, 255));
 }
 }  // namespace
 
@@ -139,8 +148,13 @@ void TTutorialScreen::_drawPage0() {
     drawLines(txtPage0Info2, dim1[1]);
     svc::setImageFont(font2);
     drawLines(txtPage0Info3, dim1[2]);
-    drawTitle(titleFont, txtPage0Title1, 254, 33);
-    drawTitle(titleFont, txtPage0Title2, 530, 222);
+    for (const auto& [text, at] : headings(0)) drawTitle(titleFont, text, at);
+}
+
+std::vector<std::pair<std::string, TTutorialScreen::THeading>> TTutorialScreen::headings(int onPage) const {
+    if (onPage == 0) return {{txtPage0Title1, TABLE_HEADING}, {txtPage0Title2, DECK_HEADING}};
+    return {
+        {txtPage1Title1, SCORING_HEADING}, {txtPage1Title2, HELPS_HEADING}, {txtPage1Title3, EXTRAS_HEADING}};
 }
 
 void TTutorialScreen::_drawPage1() {
@@ -151,8 +165,5 @@ void TTutorialScreen::_drawPage1() {
     drawLines(txtPage1Info3, dim2[2]);
     drawLines(txtPage1Info4, dim2[3]);
     drawLines(txtPage1Info5, dim2[4]);
-    drawTitle(titleFont, txtPage1Title1, 271, 35);
-    drawTitle(titleFont, txtPage1Title2, 533, 225);
-    svc::setImageFont(titleFont);
-    drawTitle(titleFont, txtPage1Title3, float(493 - svc::textWidth(txtPage1Title3)), 536);
+    for (const auto& [text, at] : headings(1)) drawTitle(titleFont, text, at);
 }

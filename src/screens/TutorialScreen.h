@@ -7,6 +7,7 @@
 // Ownership: one help screen for the whole run (tutorialScreen()); it owns
 // its page images, fonts and texts, loaded once by setup.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/Ekran.h"
@@ -39,6 +40,17 @@ public:
     std::string txtPage0Title1, txtPage0Title2, txtPage1Title1, txtPage1Title2, txtPage1Title3, txtContinue;
     TDim dim1[3]{};
     TDim dim2[5]{};
+
+    // A page's heading: where it stands (its right end at x when alignRight)
+    // and where the light board under it begins on the page picture. White
+    // on that board would not show, so the heading's line ends above it.
+    struct THeading {
+        int x, y;
+        bool alignRight;
+        int boardTop;
+    };
+    // The page's headings with their texts, in drawing order.
+    std::vector<std::pair<std::string, THeading>> headings(int onPage) const;
 
 protected:
     bool finished() const override { return fade == 1 && dFade == 1 && page == 1; }

@@ -91,13 +91,16 @@ void TWinScreen::_prepareScore() {
     txtLine[4] = txtDrive;
     txtLine[5] = txtPoints;
     txtLine[6] = txtTotal;
-    if (game) {
-        txtV[2] = game->rules.getBestPassTxt();
-        txtV[3] = std::to_string(game->rules.getGoalScore() - punkty) + txtPnkt;
-        txtV[4] = std::to_string(game->rules.bestPass);
-    }
     txtV[5] = std::to_string(punkty);
-    txtV[6] = std::to_string(mecz ? mecz->allScore : 0);
+    if (game) {
+        int goalScore = game->rules.getGoalScore();
+        txtV[2] = game->rules.getBestPassTxt();
+        txtV[3] = std::to_string(goalScore - punkty) + txtPnkt;
+        txtV[4] = std::to_string(game->rules.bestPass);
+        // The meter reads as a share: so far, of what a goal takes.
+        txtV[5] += " / " + std::to_string(goalScore) + txtPnkt;
+    }
+    txtV[6] = std::to_string(mecz ? mecz->allScore : 0) + txtPnkt;
     aktN = -1;
 }
 

@@ -174,7 +174,7 @@ TEST_F(ContentCheckTest, MatchScreenImagesFitTheLayout) {
 
 TEST_F(ContentCheckTest, MatchScreenTextTableHasEveryLine) {
     TTxtFile table = loadTxtFile("txt/mainGame.txt");
-    ASSERT_EQ(table.lines(), 14);
+    ASSERT_EQ(table.lines(), 17);
     for (int n = 1; n <= table.lines(); ++n) EXPECT_FALSE(txtLine(table, n).empty()) << "line " << n;
 }
 

@@ -108,6 +108,10 @@ TEST_F(LevelEditorTest, TheDeckCounterFollowsEveryEdit) {
          [&] { editor.removeCard(editor.level->cards[editor.level->cards.size() - 2]); }, 0},
         {"removing the key", [&] { editor.removeCard(editor.level->cards.back()); }, 0},
         {"a reserve", [&] { editor.addRezerwa(50, 50); }, 0},
+        {"a card for J", [&] { first = editor.addCard(420, 320); }, -1},
+        {"J: its face becomes a wild shot", [&] { editor.makeWildShot(first); }, 0},
+        {"J again on the wild shot", [&] { editor.makeWildShot(first); }, 0},
+        {"removing the wild shot", [&] { editor.removeCard(first); }, 0},
     };
     int expected = start;
     for (const Step& step : steps) {

@@ -1,6 +1,7 @@
 // The editor screen through its real loop with scripted mouse and keys: a
 // level laid out, saved through the file dialog and loaded back card for
-// card; the question before unsaved edits are dropped; undo and redo keys.
+// card; the question before unsaved edits are dropped; a clean level at
+// every visit; J on a card; undo and redo keys.
 #include "screens/Editor.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,42 @@ TEST_F(EditorTest, UnsavedEditsAreNeverDroppedSilently) {
     // "yes" to Escape's question leaves.
     editor.frameLimit = 900;
     EXPECT_EQ(run({{5, "click 400 300"}, {10, "key 27"}, {30, "key 13"}}), "MAIN-MENU");
+}
+
+TEST_F(EditorTest, EveryVisitStartsACleanLevelWithoutAQuestion) {
+    // Edits dropped on the way out ("yes" to the question on Escape)...
+    ASSERT_EQ(run({{5, "click 400 300"}, {8, "click 500 300"}, {10, "key 27"}, {30, "key 13"}}), "MAIN-MENU");
+    ASSERT_EQ(editor.model.level->cards.size(), 2u);
+    popUp().txt.clear();
+    // ...are gone at the next visit: no question, an empty table, nothing
+    // unsaved, so Escape leaves at once.
+    editor.frameLimit = 60;
+    EXPECT_EQ(run({{5, "key 27"}}), "MAIN-MENU");
+    EXPECT_LT(editor.frame, 20);
+    EXPECT_TRUE(popUp().txt.empty()) << popUp().txt;
+    EXPECT_TRUE(editor.model.level->cards.empty());
+    EXPECT_FALSE(editor.model.unsaved());
+    EXPECT_EQ(editor.model.level->deck.size(), ordinaryCardData().size());
+}
+
+TEST_F(EditorTest, JTurnsTheCardUnderThePointerIntoAWildShotAndTheDeckKeepsItsSize) {
+    // A card, J over it twice, then the level saved: the file's draw pile
+    // is the full deck less the one card placed.
+    run({{5, "click 400 300"},
+         {10, "move 402 305"},
+         {12, "key 74"},
+         {16, "key 74"},
+         {20, "key 83"},
+         {30, "type wild"},
+         {35, "key 13"},
+         {60, "key 27"}});
+    const TLevel& made = *editor.model.level;
+    ASSERT_EQ(made.cards.size(), 1u);
+    ASSERT_TRUE(made.cards[0]->cd);
+    EXPECT_EQ(made.cards[0]->cd->id, CARD_WILD_SHOT);
+    EXPECT_EQ(made.deck.size(), ordinaryCardData().size() - 1);
+    TLevelPtr loaded = loadLevel((data.path() / "Levels" / "wild.lvl").string());
+    EXPECT_EQ(loaded->deck.size(), ordinaryCardData().size() - 1);
 }
 
 TEST_F(EditorTest, ControlZAndControlYUndoAndRedo) {

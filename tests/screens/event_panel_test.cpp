@@ -21,6 +21,7 @@
 #include "ScriptTestSupport.h"
 #include "cardgame/CardData.h"
 #include "datafiles/RCMFile.h"
+#include "datafiles/TextDraw.h"
 #include "effects/Bows.h"
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
@@ -283,6 +284,27 @@ TEST_F(EventPanelTest, BothCataloguesHoldWholeCardsWithTheirTexts) {
         ASSERT_TRUE(c.panel->Gui) << c.panel->id;
         EXPECT_TRUE(c.panel->Gui->getItem("stop") && c.panel->Gui->getItem("ok")) << c.panel->id;
         EXPECT_TRUE(c.panel->img && c.panel->fontTitle && c.panel->fontOpis) << c.panel->id;
+    }
+}
+
+TEST_F(EventPanelTest, EveryDescriptionStandsOnItsPlateInsideThePitch) {
+    const TDim field = TEventCardPanel::descriptionField();
+    for (TEventCardPanel* panel :
+         {static_cast<TEventCardPanel*>(&eventPanel), static_cast<TEventCardPanel*>(&enemyGoal)}) {
+        for (const TEventCardPtr& card : panel->listaEventow) {
+            SCOPED_TRACE(panel->id + " card " + std::to_string(card->id));
+            svc::setAlpha(0);
+            int height = drawTextBlock(card->opis, 0, 0, TEventCardPanel::OPIS_WIDTH,
+                                       TEventCardPanel::OPIS_ALIGN, panel->fontOpis);
+            svc::setAlpha(1);
+            ASSERT_GT(height, 0);
+            TDim plate = TEventCardPanel::descriptionPlate(height);
+            // Clear of the pitch's rounded rim on every side.
+            EXPECT_GE(plate.x, field.x + 8);
+            EXPECT_GE(plate.y, field.y + 6);
+            EXPECT_LE(plate.x + plate.w, field.x + field.w - 8);
+            EXPECT_LE(plate.y + plate.h, field.y + field.h - 6);
+        }
     }
 }
 

@@ -101,6 +101,14 @@ TEST_F(InGameMenuTest, ThePanelLandsSevenTimesThenTheButtonsFadeIn) {
     EXPECT_EQ(menu.jumpH, 0);
 }
 
+TEST_F(InGameMenuTest, TheDarkeningDimsEvenAWhiteCardToAFaintGrey) {
+    menu.prepare();
+    delta = 1;
+    for (int frame = 0; frame < 60; ++frame) menu._updateFade();
+    EXPECT_EQ(menu.fade, menu.dFade) << "settled";
+    EXPECT_LE((1 - menu.fade) * 255, 40) << "what is left of white under the darkening";
+}
+
 TEST_F(InGameMenuTest, TheRestartCaptionCarriesTheRetriesInHand) {
     auto restart = menu.Gui->getItemAs<TButton>("restart");
     ASSERT_TRUE(restart);
@@ -108,7 +116,8 @@ TEST_F(InGameMenuTest, TheRestartCaptionCarriesTheRetriesInHand) {
     for (int retries : {2, 0, 11}) {
         profileManager().activeProfile().CRetry = retries;
         menu.prepare();
-        EXPECT_EQ(restart->_txt, menu.txtBut + "(" + std::to_string(retries) + ")");
+        EXPECT_EQ(restart->_txt, menu.txtBut + " (" + std::to_string(retries) + ")")
+            << "a blank before the count";
     }
 }
 

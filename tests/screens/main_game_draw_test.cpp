@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatchScreenTestSupport.h"
@@ -19,9 +20,11 @@
 #include "cardgame/TableLinks.h"
 #include "datafiles/TxtFile.h"
 #include "effects/Captions.h"
+#include "gui/Gui.h"
 #include "levels/Level.h"
 #include "player/Managers.h"
 #include "screens/MainGame.h"
+#include "screens/MatchLayout.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Files.h"
@@ -120,6 +123,59 @@ TEST_F(MainGameDrawTest, TheBallRunsAlongTheUpperHalfOfTheGaugeAndGrows) {
         EXPECT_FLOAT_EQ(p.scale, c.scale);
     }
     EXPECT_FLOAT_EQ(game->rules.maxPass, 2.0f);
+}
+
+// A rectangle of the screen, edges included.
+struct TBox {
+    float x0, y0, x1, y1;
+    bool overlaps(const TBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+std::ostream& operator<<(std::ostream& out, const TBox& b) {
+    return out << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
+}
+
+// The decks of every table of the game and of a new editor level.
+std::vector<std::pair<std::string, TDim>> everyDeckPlace() {
+    std::vector<std::pair<std::string, TDim>> places;
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels")) {
+        if (entry.path().extension() != ".lvl") continue;
+        TLevelPtr level = loadLevel(entry.path().string());
+        places.push_back({entry.path().filename().string(), createPoint(level->deckX, level->deckY)});
+    }
+    TLevelPtr fresh = newEditorLevel();
+    places.push_back({"a new editor level", createPoint(fresh->deckX, fresh->deckY)});
+    return places;
+}
+
+TEST_F(MainGameDrawTest, TheRestoreBadgeAndTheDeckLieClearOfTheGaugesFlags) {
+    ASSERT_TRUE(game->flag);
+    std::vector<TBox> flags;
+    for (const matchLayout::TPassFlag& f : matchLayout::PASS_FLAGS) {
+        TMainGame::TGaugePoint p = TMainGame::passGaugePoint(game->driveDim, f.value, game->rules.maxPass);
+        float x = p.x + f.dx - 27, y = p.y + f.dy - 23;  // the flag's handle
+        // A little room for the flag's slight turn.
+        flags.push_back({x - 4, y - 4, x + float(svc::imageWidth(game->flag)) + 4,
+                         y + float(svc::imageHeight(game->flag)) + 4});
+    }
+    auto places = everyDeckPlace();
+    ASSERT_GT(places.size(), 10u);
+    const int r = matchLayout::RESTORE_BADGE_RADIUS;
+    for (const auto& [name, deck] : places) {
+        SCOPED_TRACE(name);
+        float bx = deck.x + float(matchLayout::RESTORE_COUNT_FROM_DECK.x);
+        float by = deck.y + float(matchLayout::RESTORE_COUNT_FROM_DECK.y);
+        TBox badge{bx - float(r), by - float(r), bx + float(r), by + float(r)};
+        // The top card of the pile, where the player clicks.
+        TBox pile{deck.x - 40, deck.y - 56, deck.x + 40, deck.y + 56};
+        for (const TBox& flag : flags) {
+            EXPECT_FALSE(badge.overlaps(flag)) << "badge " << badge << ", flag " << flag;
+            EXPECT_FALSE(pile.overlaps(flag)) << "deck " << pile << ", flag " << flag;
+        }
+        // Nor does the pile lie on the gauge's ellipse.
+        float gx = (std::clamp(game->driveDim.x, pile.x0, pile.x1) - game->driveDim.x) / game->driveDim.w;
+        float gy = (std::clamp(game->driveDim.y, pile.y0, pile.y1) - game->driveDim.y) / game->driveDim.h;
+        EXPECT_GT(gx * gx + gy * gy, 1.0f) << "deck " << pile;
+    }
 }
 
 TEST_F(MainGameDrawTest, TheBallIsDrawnWhereTheGaugeSaysAtItsScale) {
@@ -258,7 +314,45 @@ TEST_F(MainGameDrawTest, TheTextsOfTheScreenComeFromItsTextTable) {
     EXPECT_EQ(game->txtTime, txtLine(table, 6));
     EXPECT_EQ(game->txtRestore, txtLine(table, 13));
     EXPECT_EQ(game->txtNoRestore, txtLine(table, 14));
-    EXPECT_NE(game->txtNoRestore, txtLine(table, 15)) << "the table has its 14 lines";
+    EXPECT_EQ(game->txtPaires, txtLine(table, 7));
+    EXPECT_EQ(game->txtShuffles, txtLine(table, 15));
+    EXPECT_EQ(game->txtRetries, txtLine(table, 16));
+    EXPECT_EQ(game->txtUndos, txtLine(table, 17));
+    EXPECT_EQ(table.lines(), 17);
+}
+
+TEST_F(MainGameDrawTest, EveryHelpCounterHasALabelOnThePlateClearOfTheNumbersAndButtons) {
+    ASSERT_TRUE(game->labelFont && game->pairsFont);
+    auto centredBox = [](const svc::TImageFontPtr& font, const std::string& text, float x, float y) {
+        svc::setImageFont(font);
+        float hw = float(svc::textWidth(text)) / 2, hh = float(svc::textHeight(text)) / 2;
+        return TBox{x - hw, y - hh, x + hw, y + hh};
+    };
+    // Two-digit counts, the widest the counters show.
+    std::vector<TBox> taken;
+    for (matchLayout::TSpot number : {matchLayout::SHUFFLE_NUMBER, matchLayout::RETRY_NUMBER,
+                                      matchLayout::UNDO_NUMBER, matchLayout::PAIRS_NUMBER})
+        taken.push_back(centredBox(game->pairsFont, "12", float(number.x), float(number.y)));
+    // The round buttons: 30 pixels across, the undo button 48.
+    for (auto [id, half] :
+         {std::pair{"shuffle", 15.0f}, std::pair{"retry", 15.0f}, std::pair{"back", 24.0f}}) {
+        TGuiObjectPtr button = game->Gui->getItem(id);
+        ASSERT_TRUE(button) << id;
+        taken.push_back(
+            {button->dim.x - half, button->dim.y - half, button->dim.x + half, button->dim.y + half});
+    }
+    const TBox plate{6, 702, 268, 768};
+    std::vector<TMainGame::THudLabel> labels = game->hudLabels();
+    ASSERT_EQ(labels.size(), 4u);
+    for (const TMainGame::THudLabel& label : labels) {
+        SCOPED_TRACE(label.text);
+        EXPECT_FALSE(label.text.empty());
+        TBox box = centredBox(game->labelFont, label.text, game->labelCentreX(label), float(label.y));
+        EXPECT_TRUE(box.x0 >= plate.x0 && box.x1 <= plate.x1 && box.y0 >= plate.y0 && box.y1 <= plate.y1)
+            << box;
+        for (const TBox& other : taken) EXPECT_FALSE(box.overlaps(other)) << box << " on " << other;
+        taken.push_back(box);
+    }
 }
 
 struct TWynikiCase {

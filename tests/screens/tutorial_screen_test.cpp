@@ -1,6 +1,7 @@
 // The help pages: Escape (or a click) turns the first page through black,
 // the same on the second page closes the help; HELP of the in-game menu
-// reaches them once the tutorial is installed.
+// reaches them once the tutorial is installed; the headings stand clear of
+// the boards under them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include "screens/LaterScreens.h"
 #include "screens/Tutorial.h"
 #include "screens/TutorialScreen.h"
+#include "services/ImageFont.h"
 
 namespace {
 
@@ -61,6 +63,27 @@ TEST_F(TutorialScreenTest, EscapeTurnsToTheSecondPageAndASecondEscapeClosesTheHe
             EXPECT_EQ(help.fade, 0);
         }
         svc::clearInputScript();
+    }
+}
+
+TEST_F(TutorialScreenTest, EveryHeadingEndsAboveTheBoardUnderItAndInsideThePage) {
+    TTutorialScreen help;
+    help.setup();
+    ASSERT_TRUE(help.titleFont);
+    svc::setImageFont(help.titleFont);
+    for (int page : {0, 1}) {
+        auto headings = help.headings(page);
+        ASSERT_EQ(headings.size(), page == 0 ? 2u : 3u);
+        for (const auto& [text, at] : headings) {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(text.empty());
+            int width = svc::textWidth(text), height = svc::textHeight(text);
+            EXPECT_LE(at.y + height, at.boardTop) << "the heading's line ends above its board";
+            EXPECT_GE(at.y, 0);
+            int left = at.alignRight ? at.x - width : at.x;
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + width, 1024);
+        }
     }
 }
 

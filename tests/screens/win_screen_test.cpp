@@ -85,10 +85,13 @@ TEST_F(WinScreenTest, TheSevenRowsComeFromTheMatchTheLevelAndThePlay) {
         std::string line, value, left, right;
     };
     const Row rows[] = {
-        {"2:1", "", "POL", "BRA"},         {"1:0", "", screen.txtGoalsS, screen.txtGoalsL},
-        {screen.txtPass, "2.5", "", ""},   {screen.txtCzas, "700" + screen.txtPnkt, "", ""},
-        {screen.txtDrive, "4", "", ""},    {screen.txtPoints, "300", "", ""},
-        {screen.txtTotal, "1850", "", ""},
+        {"2:1", "", "POL", "BRA"},
+        {"1:0", "", screen.txtGoalsS, screen.txtGoalsL},
+        {screen.txtPass, "2.5", "", ""},
+        {screen.txtCzas, "700" + screen.txtPnkt, "", ""},
+        {screen.txtDrive, "4", "", ""},
+        {screen.txtPoints, "300 / 1000" + screen.txtPnkt, "", ""},
+        {screen.txtTotal, "1850" + screen.txtPnkt, "", ""},
     };
     for (int r = 0; r < TWinScreen::ROWS; ++r) {
         EXPECT_EQ(screen.txtLine[r], rows[r].line) << r;
@@ -113,8 +116,25 @@ TEST_F(WinScreenTest, RowZeroIsCentredBetweenTheShortNamesAndTheOthersAreLabelAn
     auto row6 = screen._rowTexts(6);
     ASSERT_EQ(row6.size(), 2u);
     EXPECT_EQ(row6[0].x, 350);
-    EXPECT_EQ(row6[1].text, "1850");
-    EXPECT_EQ(row6[1].x + svc::textWidth("1850"), 650);
+    const std::string total = "1850" + screen.txtPnkt;
+    EXPECT_EQ(row6[1].text, total);
+    EXPECT_EQ(row6[1].x + svc::textWidth(total), 650);
+}
+
+TEST_F(WinScreenTest, EveryLabelEndsWellBeforeItsValueEvenWithLargeNumbers) {
+    // The hardest opponent asks 3500 points a goal.
+    mecz->punkty = 3499;
+    mecz->allScore = 1234567;
+    game.rules.bestPass = 23;
+    mecz->sideB->goalScore = 3500;
+    screen.prepare();
+    svc::setImageFont(screen.font);
+    for (int r = 2; r < TWinScreen::ROWS; ++r) {
+        auto row = screen._rowTexts(r);
+        ASSERT_EQ(row.size(), 2u) << r;
+        EXPECT_LE(row[0].x + svc::textWidth(row[0].text) + 12, row[1].x)
+            << row[0].text << " | " << row[1].text;
+    }
 }
 
 TEST_F(WinScreenTest, RowsAppearEveryHalfSecondAndOkEndsTheScreen) {

@@ -76,8 +76,8 @@ TIPS = [
         PLAYING + ["TIP-EXECUTED DECK", "MATCHES 5"],
         ["WAIT 400", "SHOW-ME", "ARROW 680 664 180"], (440, 430), back="NORMAL"),
     tip("HELPS", "YOUR HELPS",
-        "Bottom left: SHUFFLE deals the table's cards anew, RETRY plays the table again from "
-        "the start, UNDO takes back your last move. The numbers beside them say how many of "
+        "Bottom left: SHUFFLE deals the table's cards anew, RETRY starts the table over with "
+        "a new deal, UNDO takes back your last move. The numbers beside them say how many of "
         "each you have; every use spends one. Pair a card with a coloured badge to win one "
         "more: blue shuffle, green retry, orange undo, purple restore.",
         PLAYING + ["TIP-EXECUTED RESTORE", "MATCHES 6"],

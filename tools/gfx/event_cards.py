@@ -13,7 +13,8 @@ Files (under content/):
                                       title band at y 196..252 (the game writes the name
                                       at y 205), a pitch from y 262 with its centre circle
                                       round the card slot (512, 420), the description's
-                                      column x 440..740 from y 260, and the button slot
+                                      column x 440..740 from y 282 on a plate inside the
+                                      pitch (from x 428, y 272), and the button slot
                                       at (512, 620)
   gfx/gui/eventPanel/stop.png, ok.png FSTEP buttons 170 x 54, both at (512, 620): "stop"
                                       turns into "ok" once a card is picked

@@ -13,9 +13,10 @@ gold callouts. The game writes the titles in white at 72 px on the dark parts an
 "continue" line centred at y 735, so nothing light is drawn there.
 
 The places the game writes at (top-left corners of the first lines):
-  page 1: (235, 100), (84, 237), (570, 291 at 26 px); titles (254, 33), (530, 222)
-  page 2: (331, 100), (104, 256), (632, 295), (173, 612), (544, 555); titles (271, 35),
-          (533, 225) and one right-aligned at x 493, y 536
+  page 1: (235, 100), (84, 237), (570, 291 at 26 px); titles (254, 17), (530, 205)
+  page 2: (331, 100), (104, 256), (632, 295), (173, 612), (544, 555); titles (271, 17),
+          (533, 210) and one right-aligned at x 493, y 515
+A title's line (72 px high) ends above the board under it: white on cream would not show.
 """
 
 import os
@@ -145,7 +146,7 @@ def page_one(match, places):
     # Bottom right: the deck, its spots and the restore badge.
     at = cutout(page, match, (640, 600, 1024, 768), (565, 520), 1.12)
     callout(page, "cards left", (760, 510), at((800, 690)))
-    callout(page, "restores", (620, 716), at((680, 687)))
+    callout(page, "restores", (620, 716), at((683, 658)))
     callout(page, "drawn cards", (920, 510), at((935, 650)))
     return page
 
@@ -164,11 +165,9 @@ def page_two(match, places):
     at = cutout(page, match, (352, 650, 704, 768), (16, 136), 0.66)
     callout(page, "multiplier x1.7", (190, 232), at((462, 667)))
 
-    # Under the sequences: the helps with their counts.
-    at = cutout(page, match, (0, 680, 262, 768), (54, 446), 1.0)
-    callout(page, "shuffle (2)", (388, 456), at((98, 708)))
-    callout(page, "retry (1)", (388, 492), at((98, 744)))
-    callout(page, "undo 3", (388, 526), at((188, 738)))
+    # Under the sequences: the helps with their counts and the pairs to make; the game
+    # labels each count itself, so the cut-out needs no callouts.
+    cutout(page, match, (0, 680, 262, 768), (54, 446), 1.0)
 
     # Beside the helps: the reserve slot (the dashed box).
     at = cutout(page, match, (30, 522, 130, 648), (538, 322), 0.76)

@@ -26,7 +26,8 @@ these images, so every spot it writes on is drawn light (black text) or dark (gr
 - deck-holder.png, deck-holder-green.png
                      200 x 120 trays, handle (140, 57) = the deck position, where the tray is
                      open so the restore marker drawn under it shows; the round badge at
-                     (20, 54) takes the restore count (deckX - 120, deckY - 3).
+                     (23, 25) takes the restore count (deckX - 117, deckY - 32), in the
+                     tray's top corner, clear of the gauge's top flag below it.
 - deck-1.png, deck-2.png
                      92 x 124 spot holders (navy and pitch green), handle at the centre.
 - panel_Wynikow.png  520 x 90 results board, handle at the centre; the dark band from
@@ -59,7 +60,7 @@ DRIVE_AT = (352, 650)  # screen position of driveGFX.png's top-left corner
 DRIVE_SIZE = (352, PANEL_H)
 ERASE_SPOTS = ((485, 755), (565, 755))
 TRAY_HANDLE = (140, 57)  # the deck position on its tray
-TRAY_BADGE = (20, 54)  # under the restore count, (deckX - 120, deckY - 3)
+TRAY_BADGE = (23, 25)  # under the restore count, (deckX - 117, deckY - 32)
 KICK_AT, KICK_HANDLE, KICK_CELL, KICK_CELLS = (326, 756), (23, 88), (62, 93), 10
 
 PAPER = (250, 246, 232)
@@ -225,8 +226,8 @@ def drive_gfx():
 def _panel_outline(ctx):
     """The panel's body: the helps block, a rim hugging the gauge, the band under the deck.
 
-    The rim stays tight round the track's right end: the restore count is written just
-    above it at (deckX - 120, deckY - 3) and the panel is drawn after it."""
+    The rim stays tight round the track's right end, under the deck's tray; the panel is
+    drawn after the tray."""
     cx, cy, rx, ry = GAUGE
     cy -= PANEL_TOP
     drx, dry = rx + TRACK_W / 2 + 3, ry + TRACK_W / 2 + 3
@@ -463,7 +464,7 @@ def panel_wynikow():
 
 
 def _tray(style):
-    """200 x 120, the deck position at (140, 57), the restore badge at (20, 54)."""
+    """200 x 120, the deck position at (140, 57), the restore badge at TRAY_BADGE."""
     w, h = 200, 120
     surface, ctx = _canvas(w, h)
     if style == "green":
@@ -915,12 +916,14 @@ BUTTONS = [
 ]
 
 # Button ids, the images above and their centres on the screen. The shuffle and retry
-# counts are written just left of their buttons (23, 712) and (33, 742); the undo count
-# is centred on the undo button's light face (170, 747).
+# buttons stand at the plate's left end with their counts and labels right of them
+# (counts centred at x 58, labels from x 72); the undo count is centred on the undo
+# button's light face (170, 747) under its label; the pair count and its label stand
+# under the two small cards.
 GUI_BUTTONS = [
     ("MENU", "button-menu.png", (30, 28)),
-    ("shuffle", "button-shuffle.png", (84, 716)),
-    ("retry", "button-retry.png", (84, 748)),
+    ("shuffle", "button-shuffle.png", (30, 716)),
+    ("retry", "button-retry.png", (30, 748)),
     ("back", "button-undo.png", (170, 747)),
 ]
 

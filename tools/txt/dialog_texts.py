@@ -24,7 +24,7 @@ LEVEL_SUMMARY = [
     "TABLE WON!",  # 1: the title, drawn on the panel image
     "Scored",  # 2: left of this table's goals
     "Conceded",  # 3: right of this table's goals
-    "Points to goal",  # 4: the match's points toward the next goal
+    "Goal meter",  # 4: the match's points so far toward the next goal, of the points it takes
     "Next goal in",  # 5: followed by the points still needed
     "Longest sequence",  # 6
     "Match total",  # 7

@@ -65,10 +65,10 @@ PAGES = [
     ("page-2-text3.txt", 30, 360, [
         "SHUFFLE deals anew,",
         "UNDO takes back a move,",
-        "RETRY replays the table.",
-        "The numbers count what",
-        "you have; cards with a",
-        "badge give you more.",
+        "RETRY starts a new deal.",
+        "Badge cards give more.",
+        "PAIRS counts the pairs",
+        "you can make right now.",
     ]),
     ("page-2-text4.txt", 30, 355, [
         "Gold wild cards go to",
