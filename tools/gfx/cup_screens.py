@@ -267,11 +267,11 @@ def cards_fan():
     corner stays in sight, so the fan reads 10, J, Q, K, A.
     """
     faces = Image.open(c.content_path("gfx", "cards", "faces-4.png")).convert("RGBA")
-    cell = lambda k: faces.crop((k * 80, 0, k * 80 + 80, 112)).resize((88, 123), Image.LANCZOS)
+    cell = lambda k: faces.crop((k * 80, 0, k * 80 + 80, 112)).resize((78, 109), Image.LANCZOS)
     out = Image.new("RGBA", (250, 330), (0, 0, 0, 0))
-    pivot_x, pivot_y, radius = 122, 300, 150
+    pivot_x, pivot_y, radius = 108, 310, 150
     for n, k in enumerate((8, 9, 10, 11, 12)):
-        angle = (n - 2) * 11
+        angle = (n - 2) * 13
         a = math.radians(angle)
         card = cell(k).rotate(-angle, resample=Image.BICUBIC, expand=True)
         cx = pivot_x + radius * math.sin(a)
