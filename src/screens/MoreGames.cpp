@@ -32,11 +32,12 @@ float sinDegrees(float degrees) {
     return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
 }
 
+// The button's own hit test of this frame: its whole picture, wherever the
+// pointer is on it.
 bool heldOver(TGui* gui, std::string_view id) {
     if (!gui) return false;
     TGuiObjectPtr item = gui->getItem(id);
-    return item && item->_v && item->_a && mouse().leftHolded + mouse().leftPressed > 0 &&
-           mouse().inDim(item->dim);
+    return item && item->_v && item->_a && item->_over && mouse().leftHolded + mouse().leftPressed > 0;
 }
 }  // namespace
 

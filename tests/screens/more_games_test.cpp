@@ -99,19 +99,37 @@ TEST_F(MoreGamesTest, TheArrowsAndButtonsBringTheNextGameToTheCentreAndBack) {
     EXPECT_EQ(centreId(), shipped[1].id);
 }
 
-TEST_F(MoreGamesTest, OneQuickClickOnNextOrPrevMovesTheRowOneGame) {
+TEST_F(MoreGamesTest, OneQuickClickAnywhereOnNextOrPrevMovesTheRowOneGame) {
     keepGames(3);
+    // A point of the button's picture, inset from its edges by 4 pixels.
+    enum Where { CENTRE, TOP_LEFT, BOTTOM_RIGHT, TOP_RIGHT, BOTTOM_LEFT };
+    auto pointOn = [this](const std::string& id, Where where) {
+        const TDim& d = screen.gui->getItem(id)->dim;
+        const float left = d.x1 + 4, right = d.x2 - 4, top = d.y1 + 4, bottom = d.y2 - 4;
+        const float x = where == CENTRE                               ? (d.x1 + d.x2) / 2
+                        : (where == TOP_LEFT || where == BOTTOM_LEFT) ? left
+                                                                      : right;
+        const float y = where == CENTRE                             ? (d.y1 + d.y2) / 2
+                        : (where == TOP_LEFT || where == TOP_RIGHT) ? top
+                                                                    : bottom;
+        return "click " + std::to_string(int(x)) + " " + std::to_string(int(y));
+    };
     struct Case {
         std::string button;
+        Where where;
         int centreAfter;  // index into the shipped games
     };
-    // The clicks follow one another: NEXT, NEXT, PREV, and a NEXT after the last does nothing.
-    const Case cases[] = {{"NEXT", 1}, {"NEXT", 2}, {"NEXT", 2}, {"PREV", 1}, {"PREV", 0}};
+    // The clicks follow one another; a NEXT after the last game does nothing.
+    const Case cases[] = {{"NEXT", TOP_LEFT, 1},
+                          {"NEXT", BOTTOM_RIGHT, 2},
+                          {"NEXT", CENTRE, 2},
+                          {"PREV", TOP_RIGHT, 1},
+                          {"PREV", BOTTOM_LEFT, 0}};
     for (const Case& c : cases) {
         // Pressed and let go within one frame, as a quick click is.
-        playScript({{10, clickOnItem(c.button)}, {60, "key 27"}});
+        playScript({{10, pointOn(c.button, c.where)}, {60, "key 27"}});
         screen.mainLoop();
-        EXPECT_EQ(centreId(), shipped[std::size_t(c.centreAfter)].id) << c.button;
+        EXPECT_EQ(centreId(), shipped[std::size_t(c.centreAfter)].id) << c.button << " at " << c.where;
     }
 }
 
