@@ -223,7 +223,7 @@ TEST_F(CupScreensTest, EveryRoundHasItsOwnWordsAfterAMatch) {
         {4, 1, 1, "shoot-out", "last sixteen"},
         {5, 3, 0, "semi-finals", "quarter-finals"},
         {5, 1, 2, "quarter-finals", "quarter-finals"},
-        {5, 0, 0, "reaches the semi-finals", "quarter-finals"},
+        {5, 0, 0, "on to the semi-finals", "quarter-finals"},
         {6, 1, 0, "Into the final", "semi-finals"},
         {6, 0, 2, "semi-finals", "semi-finals"},
         {6, 2, 2, "plays the final", "semi-finals"},

@@ -23,20 +23,20 @@ MATCH_END_INFO = [
     "FULL TIME - YOU LOST",  # 2
     "FULL TIME - A DRAW",  # 3
     "Great match! The points are yours. On to the group table.",  # 4: won, group
-    "A setback. The group table decides who goes through: every point counts.",  # 5: lost
+    "A setback. The group table will tell what it costs.",  # 5: lost
     "Honours even. Every point counts in the group.",  # 6: draw
-    "Into the quarter-finals! One more win and you are among the last four.",  # 7: last 16
+    "Into the quarter-finals! Two more wins to the final.",  # 7: last 16
     "Out in the last sixteen.",  # 8
-    "Level after full time: a penalty shoot-out decides who reaches the quarter-finals.",  # 9
+    "Level: a shoot-out decides who goes on to the quarter-finals.",  # 9
     "Into the semi-finals! The cup is two wins away.",  # 10: quarter-final
     "Out in the quarter-finals.",  # 11
-    "Level after full time: a penalty shoot-out decides who reaches the semi-finals.",  # 12
+    "Level: a shoot-out decides who goes on to the semi-finals.",  # 12
     "Into the final! One more win and the cup is yours.",  # 13: semi-final
     "Out in the semi-finals.",  # 14
-    "Level after full time: a penalty shoot-out decides who plays the final.",  # 15
+    "Level: a shoot-out decides who plays the final.",  # 15
     "The final is won! The cup is yours.",  # 16: final
     "The final is lost.",  # 17
-    "Level after full time: a penalty shoot-out decides who lifts the cup.",  # 18
+    "Level: a shoot-out decides who lifts the cup.",  # 18
 ]
 FAZA_PUCHAROWA = [
     "INTO THE KNOCKOUTS!",
