@@ -249,15 +249,20 @@ int TTabele::_drawBack() {
 int TTabele::_drawPhase() {
     TWorldCup* wc = cup();
     if (!wc) return 0;
-    if (wc->faza == 0) return _drawGrupowa();
-    if (wc->faza == 1) return _drawPucharowa();
-    return 0;
+    if (showsGroups()) return _drawGrupowa();
+    return _drawPucharowa();
 }
 
 int TTabele::_updatePhase() {
-    TWorldCup* wc = cup();
-    if (wc && wc->faza == 0) _updateGrupowa();
+    if (showsGroups()) _updateGrupowa();
     return 0;
+}
+
+bool TTabele::showsGroups() const {
+    // Out in the group no stage was reached: the groups' final tables say
+    // more than an empty bracket.
+    TWorldCup* wc = cup();
+    return wc && (wc->faza == 0 || wc->poziom == 0);
 }
 
 int TTabele::_drawTitle(const std::string& text) {
@@ -500,6 +505,6 @@ std::vector<std::string> TTabele::shownFixtureScores() const {
 
 int TTabele::stagesShown() const {
     TWorldCup* wc = cup();
-    if (!wc || wc->faza != 1) return 0;
+    if (!wc || showsGroups()) return 0;
     return std::clamp(wc->poziom, 1, STAGE_COUNT);
 }

@@ -87,7 +87,10 @@ public:
     TBracketLabel bracketLabel(const TTeam& team, int stage) const;
     // The width in pixels a name of the stage has before its hairline ends.
     static int bracketRoom(int stage);
-    // How many knockout stages the bracket draws (0 in the group phase).
+    // Whether the groups show (the group phase, and a cup lost in the
+    // group) rather than the bracket.
+    bool showsGroups() const;
+    // How many knockout stages the bracket draws (0 while the groups show).
     int stagesShown() const;
 
     svc::TImagePtr gfx;

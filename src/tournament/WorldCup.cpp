@@ -128,7 +128,8 @@ int TWorldCup::save(TRCMFile& file) const {
 // Building the cup.
 
 int TWorldCup::sortujGrupy() {
-    if (faza != 0) return 0;
+    // Out in the group no stage is reached: the final tables still show.
+    if (faza != 0 && poziom != 0) return 0;
     for (const TGrupaPtr& group : grupa) {
         if (group) group->posortuj();
     }

@@ -61,7 +61,7 @@ public:
     int _saveGroups(TRCMFile& file) const;
     int save(TRCMFile& file) const;
 
-    // In the group phase, every group's table order; nothing later.
+    // Every group's table order, until a knockout stage is reached.
     int sortujGrupy();
     int stworzGrupy();
     int stworzPoziom1();

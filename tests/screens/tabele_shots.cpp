@@ -7,7 +7,7 @@
 // tables-start.png (before the first match), tables-group.png (after it),
 // tables-other-group.png (another tab clicked), tables-last16.png and
 // tables-final.png (the bracket), tables-over.png (the final lost: MENU
-// instead of PLAY).
+// instead of PLAY) and tables-out-in-group.png (another cup lost in the group).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -98,6 +98,14 @@ int main(int argc, char** argv) {
     shoot(screen, "tables-final");
     finishMatch(0, 1);
     shoot(screen, "tables-over");
+
+    // Another cup, lost in the group: its final tables.
+    loadTeams();
+    p.team = findTeamById(31);
+    p.QUEST_startNew();
+    p.worldCup->nextMecz(p);
+    for (int m = 0; m < 3; ++m) finishMatch(0, 2);
+    shoot(screen, "tables-out-in-group");
     svc::shutdownPlatform();
     return 0;
 }

@@ -159,15 +159,15 @@ TEST_F(TabeleTest, AFinishedCupShowsMenuInsteadOfPlay) {
         const char* name;
         std::vector<std::pair<int, int>> results;  // the player's matches in turn
         std::string lastCommand;
-        bool playing;
+        bool playing, groups;  // PLAY rather than MENU; the groups rather than the bracket
     };
     const Case cases[] = {
-        {"before the first match", {}, "", true},
-        {"after a group match", {{1, 0}}, "TABELE", true},
-        {"out in the group", {{0, 3}, {0, 3}, {0, 3}}, "LOSE-THE-WHOLE-GAME", false},
-        {"into the knockout", {{3, 0}, {3, 0}, {3, 0}}, "FAZA-PUCHAROWA-START", true},
-        {"knocked out", {{3, 0}, {3, 0}, {3, 0}, {0, 1}}, "FAZA-PUCHAROWA-LOSE", false},
-        {"won a knockout match", {{3, 0}, {3, 0}, {3, 0}, {2, 0}}, "TABELE", true},
+        {"before the first match", {}, "", true, true},
+        {"after a group match", {{1, 0}}, "TABELE", true, true},
+        {"out in the group", {{0, 3}, {0, 3}, {0, 3}}, "LOSE-THE-WHOLE-GAME", false, true},
+        {"into the knockout", {{3, 0}, {3, 0}, {3, 0}}, "FAZA-PUCHAROWA-START", true, false},
+        {"knocked out", {{3, 0}, {3, 0}, {3, 0}, {0, 1}}, "FAZA-PUCHAROWA-LOSE", false, false},
+        {"won a knockout match", {{3, 0}, {3, 0}, {3, 0}, {2, 0}}, "TABELE", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +181,8 @@ TEST_F(TabeleTest, AFinishedCupShowsMenuInsteadOfPlay) {
         ASSERT_TRUE(play && menu);
         EXPECT_EQ(play->_v, c.playing ? 1 : 0);
         EXPECT_EQ(menu->_v, c.playing ? 0 : 1);
+        EXPECT_EQ(screen().showsGroups(), c.groups);
+        EXPECT_EQ(screen().stagesShown() == 0, c.groups);
         playScript({{3, clickOn(*(c.playing ? play : menu))}});
         EXPECT_EQ(screen().mainLoop(), c.playing ? "MAIN-GAME" : "MAIN-MENU");
     }
