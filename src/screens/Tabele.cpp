@@ -62,7 +62,8 @@ TBracketSlot bracketSlot(int stage, int a) {
     }
 }
 
-// Where the hairline of a stage's names ends: a name stops short of it.
+// Where the hairlines of a stage end on tab_wc.png (the next column less 52,
+// the final at 930): a name stops short of them.
 int bracketNameEnd(int stage) {
     constexpr int ENDS[] = {313, 513, 653, 930};
     constexpr int GAP = 6;
