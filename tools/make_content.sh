@@ -68,6 +68,7 @@ PYTHONDONTWRITEBYTECODE=1 "$PY" txt/shootout_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/penalty_kick_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/dialog_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/main_menu_texts.py
+PYTHONDONTWRITEBYTECODE=1 "$PY" txt/more_games_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/tables_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/cup_screen_texts.py
 PYTHONDONTWRITEBYTECODE=1 "$PY" txt/credits_texts.py

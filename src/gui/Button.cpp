@@ -416,12 +416,28 @@ void TButton::updateMe(float, float) {
                 _new4StepB = wanted;
             }
             easeToward(_newAlpha, 1.0f, STEP * f);
+            // The old cell gives way while the new one comes: it stays whole
+            // for the first half and is gone when the new one is, so a glow
+            // that the new cell lacks does not linger under it.
+            _oldAlpha = std::min(1.0f, 2 * (1 - _newAlpha));
             break;
         }
         default:
             break;
     }
     updateScaleAndAlpha();
+}
+
+void TButton::forgetPointer() {
+    TGuiObject::forgetPointer();
+    // Back to the cell and size of a button at rest, at once.
+    const float rest = float(stateCell(*this));
+    _old4StepB = _new4StepB = rest;
+    _oldAlpha = 0;
+    _newAlpha = 1;
+    _buttonScale = _dButtonScale = 1;
+    if (_typ == BLEND_BUTTON) _buttonAlpha = _dButtonAlpha = 0;
+    _chrN = 0;
 }
 
 int TButton::currentCell() const {

@@ -72,6 +72,7 @@ public:
     void drawMyTextSpec(std::string_view text, float x, float y);
     void countDims() override;
     void countDims2() override;
+    void forgetPointer() override;
     // The image cell that drawing shows now (image kinds).
     int currentCell() const;
 

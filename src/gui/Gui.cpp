@@ -96,6 +96,12 @@ int TGui::clickedItem(std::string_view id) {
     return 1;
 }
 
+void TGui::forgetPointer() {
+    _clicked.clear();
+    _over.clear();
+    for (const TGuiObjectPtr& obj : _listaObiektow) obj->forgetPointer();
+}
+
 void TGui::update() {
     std::string previousOver = _over;
     _clicked.clear();

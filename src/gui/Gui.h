@@ -40,6 +40,9 @@ public:
     void update();
     void draw();
     void setGuiAlpha(float a);
+    // Every object forgets the pointer; a screen that comes back calls it so
+    // that no button shows the hover or press it had when the screen left.
+    void forgetPointer();
     void clear();
     int init(std::string_view) { return 0; }
 

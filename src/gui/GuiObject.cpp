@@ -42,6 +42,10 @@ void TGuiObject::clear() {
     _clicked = 0;
 }
 
+void TGuiObject::forgetPointer() {
+    _over = _clicked = _holded = 0;
+}
+
 void TGuiObject::update(float ox, float oy) {
     const TMouse& pointer = mouse();
     // A rectangle of no size (texts, text entries, a button whose image is

@@ -52,6 +52,8 @@ public:
     void _drawFrame();
     virtual void countDims() {}
     virtual void countDims2() {}
+    // Forgets the pointer: not over, not clicked, not held, drawn at rest.
+    virtual void forgetPointer();
 
     std::string _id;
     int _v = 1;

@@ -128,6 +128,11 @@ int TMainMenu::_prepareSelf() {
     for (int i = 0; i < 4; i++) perP[std::size_t(i)] = 0;
     dPerP[0] = 1;
     guiA = dGuiA = 0;
+    // The button that led away was hovered and pressed when the menu left:
+    // it comes back at rest, and so do the red tints of the bars.
+    Gui->forgetPointer();
+    overA.fill(0);
+    doverA.fill(0);
     for (std::size_t i = 0; i < light.size(); i++) {
         lightTime[i] = svc::milliSecs() + svc::rand(minLightInterwal, maxLightInterwal);
         dla[i] = 1;
@@ -430,13 +435,17 @@ void TMainMenu::goQuest() {
             goOut();
             return;
         }
-        if (answer != "NEW") return;
+        if (answer != "NEW") {
+            Gui->forgetPointer();
+            return;
+        }
     }
     goOut();
     dp = 0;  // the logo rises
     TTeamPtr team = laterScreens().countryChoice->mainLoop();
     if (!team) {
         // The player left the choice: the menu stays.
+        Gui->forgetPointer();
         dFade = 0;
         dp = startP;
         return;
@@ -447,10 +456,12 @@ void TMainMenu::goQuest() {
 
 void TMainMenu::goSettings() {
     laterScreens().options->mainLoop(this);
+    Gui->forgetPointer();
 }
 
 void TMainMenu::goCredits() {
     laterScreens().credits->mainLoop(this);
+    Gui->forgetPointer();
 }
 
 void TMainMenu::_askForProfile() {
@@ -465,6 +476,7 @@ void TMainMenu::_askForProfile() {
 
 void TMainMenu::goProfileManager() {
     laterScreens().profileManager->mainLoop(this);
+    Gui->forgetPointer();
     _prepareProfileManagerButton();
 }
 

@@ -6,12 +6,13 @@
 
 #include "datafiles/ImageChecked.h"
 #include "datafiles/RCMFile.h"
+#include "datafiles/TxtFile.h"
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
 #include "gui/Mouse.h"
-#include "player/Managers.h"
 #include "screens/Ekran.h"
 #include "screens/SystemTick.h"
+#include "services/Clock.h"
 #include "services/DeltaTime.h"
 #include "services/Graphics.h"
 #include "services/Input.h"
@@ -21,6 +22,8 @@
 
 namespace {
 constexpr const char* DIR = "gfx/gui/more/";
+constexpr const char* FONT_FILE = "gfx/fonts/font.ttf";
+constexpr int FONT_SIZE = 20;
 constexpr float FADE_STEP = 0.05f;
 constexpr float SHADOW_ALPHA = 0.3f, SHADOW_OFFSET = 10;
 constexpr float LIT_ALPHA = 0.3f;
@@ -29,15 +32,18 @@ float sinDegrees(float degrees) {
     return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
 }
 
+// The button's own hit test of this frame: its whole picture, wherever the
+// pointer is on it.
 bool heldOver(TGui* gui, std::string_view id) {
     if (!gui) return false;
     TGuiObjectPtr item = gui->getItem(id);
-    return item && item->_v && item->_a && mouse().leftHolded + mouse().leftPressed > 0 &&
-           mouse().inDim(item->dim);
+    return item && item->_v && item->_a && item->_over && mouse().leftHolded + mouse().leftPressed > 0;
 }
 }  // namespace
 
-TMoreGames::TMoreGames() : openAddress([](std::string_view url) { return svc::openUrl(url); }) {}
+TMoreGames::TMoreGames()
+    : openAddress([](std::string_view url) { return svc::openUrl(url); }),
+      addressOutcome(svc::browserOutcome) {}
 TMoreGames::~TMoreGames() = default;
 
 int TMoreGames::setup() {
@@ -47,6 +53,10 @@ int TMoreGames::setup() {
     readImg[0] = loadImageChecked(std::string(DIR) + "read.png", svc::IMAGE_DEFAULT_FLAGS);
     readImg[1] = loadImageChecked(std::string(DIR) + "read2.png", svc::IMAGE_DEFAULT_FLAGS);
     for (const svc::TImagePtr& image : readImg) svc::midHandleImage(image);
+    font = svc::loadImageFont(FONT_FILE, FONT_SIZE, svc::FONT_SMOOTH);
+    const TTxtFile texts = loadTxtFile("txt/moreGames.txt");
+    txtOpening = txtLine(texts, 1);
+    txtNoBrowser = txtLine(texts, 2);
 
     TRCMFile file = openRCMFile("data/MORE_GAMES.dat");
     std::vector<TGameCom> list;
@@ -78,10 +88,11 @@ bool TMoreGames::holdsGame(int index) const {
 }
 
 TMoreGames::TTab TMoreGames::tabOf(int index) const {
+    // Symmetric about the centre: the row never leans to one side.
     const int distance = index - ind;
-    if (distance >= 0)
-        return {CENTRE_X + STEP_RIGHT * float(distance), std::pow(SHRINK_RIGHT, float(distance)), 1};
-    return {CENTRE_X - STEP_LEFT * float(-distance), std::pow(GROW_LEFT, float(-distance)), 0};
+    const int away = std::abs(distance);
+    return {CENTRE_X + STEP * float(distance), std::pow(SHRINK, float(away)),
+            away <= SHOWN_EACH_SIDE ? 1.0f : 0.0f};
 }
 
 void TMoreGames::createTabs() {
@@ -108,6 +119,8 @@ int TMoreGames::prepare() {
     fade = 1;
     dFade = 0;
     _leaving = false;
+    _openedUrl.clear();
+    _noticeUntil = 0;
     p = dP = 0;
     createTabs();
     svc::flushKeys();
@@ -162,10 +175,19 @@ void TMoreGames::_shiftGames(int direction) {
         std::rotate(games.rbegin(), games.rbegin() + 1, games.rend());
 }
 
-int TMoreGames::placeUnderPointer() const {
-    // The front place first: it is drawn over the others.
+std::vector<int> TMoreGames::_placesNearestFirst() const {
+    std::vector<int> places;
     for (int i = 0; i < int(games.size()); i++) {
-        if (!holdsGame(i)) continue;
+        if (holdsGame(i)) places.push_back(i);
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [this](int a, int b) { return std::abs(a - ind) < std::abs(b - ind); });
+    return places;
+}
+
+int TMoreGames::placeUnderPointer() const {
+    // The nearest place first: it is drawn over the others.
+    for (int i : _placesNearestFirst()) {
         TTab tab = shownTab(i);
         if (tab.a <= 0) continue;
         const svc::TImagePtr& img = games[std::size_t(i)].img;
@@ -189,11 +211,31 @@ void TMoreGames::control() {
 }
 
 void TMoreGames::_openCentreGame() {
-    const std::string& url = games[std::size_t(ind)].url;
-    // A browser cannot come up over a full-screen game.
-    options().openWindowed();
-    if (!openAddress(url)) svc::warningLog("The web address could not be opened : " + url);
+    _openedUrl = games[std::size_t(ind)].url;
+    _noticeUntil = svc::milliSecs() + NOTICE_MS;
+    if (!openAddress(_openedUrl)) svc::warningLog("The web address could not be opened : " + _openedUrl);
     svc::flushMouse();
+}
+
+std::string TMoreGames::noticeText() const {
+    if (_openedUrl.empty() || svc::milliSecs() > _noticeUntil) return "";
+    const bool failed = addressOutcome() == svc::TUrlOpening::Failed;
+    return (failed ? txtNoBrowser : txtOpening) + " " + _openedUrl;
+}
+
+void TMoreGames::_drawNotice() {
+    const std::string text = noticeText();
+    if (text.empty()) return;
+    svc::resetDrawState();
+    svc::setImageFont(font);
+    const float x = std::trunc(512 - float(svc::textWidth(text)) / 2);
+    svc::setColour(0, 0, 0);
+    svc::setAlpha(0.6f);
+    svc::drawRect(x - 16, NOTICE_Y - 8, float(svc::textWidth(text)) + 32, float(svc::textHeight()) + 16);
+    svc::setColour(255, 255, 255);
+    svc::setAlpha(1);
+    svc::drawText(text, x, NOTICE_Y);
+    svc::resetDrawState();
 }
 
 void TMoreGames::_drawPlace(int index, const TTab& tab, bool lit) {
@@ -220,14 +262,16 @@ void TMoreGames::draw() {
     svc::resetDrawState();
     svc::setBlend(svc::BLEND_ALPHA);
     svc::drawImage(back, 512, 384);
-    for (int i = int(games.size()) - 1; i >= 0; i--) {
-        if (!holdsGame(i)) continue;
+    const std::vector<int> order = _placesNearestFirst();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int i = *it;
         TTab tab = shownTab(i);
         if (tab.a <= 0) continue;
         _drawPlace(i, tab, false);
         if (i == over) _drawPlace(i, tab, true);
     }
     svc::resetDrawState();
+    _drawNotice();
     if (gui) gui->draw();
     if (fade > 0) {
         svc::setBlend(svc::BLEND_ALPHA);

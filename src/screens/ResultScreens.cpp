@@ -1,5 +1,6 @@
 #include "screens/ResultScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,10 +35,17 @@ void endQuest() {
     profileManager().activeProfile().questLevel = nullptr;
 }
 
+// The first knockout match's template number; the group's are below it.
+constexpr int FIRST_KNOCKOUT_MATCH = 4;
+
 std::string shortName(const TTeamPtr& team) {
     return team ? team->nameShort : "";
 }
 }  // namespace
+
+int knockoutRound(int meczID) {
+    return std::clamp(meczID - FIRST_KNOCKOUT_MATCH + 1, 0, ROUNDS - 1);
+}
 
 TResultScreen::TResultScreen(std::string folder, std::string guiFile, std::string result)
     : folder_(std::move(folder)), guiFile_(std::move(guiFile)), result_(std::move(result)) {
@@ -170,6 +178,12 @@ void TLoseGame::_onOpening() {
 void TPucharowaLose::_loadTexts(const TTxtFile& texts) {
     TResultScreen::_loadTexts(texts);
     txtMiejsce = txtLine(texts, 3);
+    for (int round = 1; round < ROUNDS; ++round) txtRoundInfo[std::size_t(round)] = txtLine(texts, 3 + round);
+}
+
+std::string TPucharowaLose::shownInfo() const {
+    const int round = knockoutRound(profileManager().activeProfile().meczID);
+    return round > 0 ? txtRoundInfo[std::size_t(round)] : txtInfo;
 }
 
 void TPucharowaLose::_onOpening() {
@@ -184,6 +198,13 @@ void TMatchEndInfo::_loadTexts(const TTxtFile& texts) {
     txtInfo = txtLine(texts, 4);
     txtInfo2 = txtLine(texts, 5);
     txtInfo3 = txtLine(texts, 6);
+    txtRoundInfo[0] = {txtInfo, txtInfo2, txtInfo3};
+    // Each knockout round has its own three lines after the group's: won, lost, drawn.
+    for (int round = 1; round < ROUNDS; ++round) {
+        const int first = 7 + 3 * (round - 1);
+        txtRoundInfo[std::size_t(round)] = {txtLine(texts, first), txtLine(texts, first + 1),
+                                            txtLine(texts, first + 2)};
+    }
 }
 
 int TMatchEndInfo::_outcome() const {
@@ -193,6 +214,10 @@ int TMatchEndInfo::_outcome() const {
     return own < other ? -1 : own == other ? 0 : 1;
 }
 
+int TMatchEndInfo::round() const {
+    return knockoutRound(profileManager().activeProfile().meczID);
+}
+
 std::string TMatchEndInfo::shownTitle() const {
     const int outcome = _outcome();
     return outcome < 0 ? txtUpss : outcome == 0 ? txtDraw : txtGratulacje;
@@ -200,7 +225,8 @@ std::string TMatchEndInfo::shownTitle() const {
 
 std::string TMatchEndInfo::shownInfo() const {
     const int outcome = _outcome();
-    return outcome < 0 ? txtInfo2 : outcome == 0 ? txtInfo3 : txtInfo;
+    const auto& texts = txtRoundInfo[std::size_t(round())];
+    return outcome < 0 ? texts[1] : outcome == 0 ? texts[2] : texts[0];
 }
 
 std::string TMatchEndInfo::scoreLine() const {

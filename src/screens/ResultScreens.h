@@ -11,6 +11,7 @@
 // each reads the active profile and, where it says so, clears its quest
 // level. Images and fonts are shared handles loaded by setup; a missing file
 // leaves the handle Null and the screen draws without it.
+#include <array>
 #include <string>
 
 #include "screens/Ekran.h"
@@ -18,6 +19,13 @@
 #include "services/ImageFont.h"
 
 class TTxtFile;
+
+// The rounds of the cup as the result screens tell them apart: 0 the group,
+// 1 the last sixteen, 2 the quarter-final, 3 the semi-final, 4 the final.
+constexpr int ROUNDS = 5;
+// The round of the player's match with this template number (the profile's
+// meczID: 1 to 3 in the group, 4 to 7 in the knockout phase).
+int knockoutRound(int meczID);
 
 class TResultScreen : public TEkran {
 public:
@@ -98,11 +106,14 @@ protected:
     void _onOpening() override;
 };
 
-// A knockout match lost: the quest cannot be resumed any more.
+// A knockout match lost: the quest cannot be resumed any more. The text
+// names the round the player went out in.
 class TPucharowaLose : public TResultScreen {
 public:
     TPucharowaLose() : TResultScreen("pucharowaLose", "pucharowaLose.gui", "TABELE") {}
-    std::string txtMiejsce;  // the place reached; kept for the text table, not shown
+    std::string shownInfo() const override;
+    std::string txtMiejsce;                        // the place reached; kept for the text table, not shown
+    std::array<std::string, ROUNDS> txtRoundInfo;  // per knockout round; [0] unused
 
 protected:
     void _loadTexts(const TTxtFile& texts) override;
@@ -110,7 +121,9 @@ protected:
 };
 
 // After the last level of every match: won, drawn or lost, with the score
-// of the active profile's match under the text.
+// of the active profile's match under the text. The words under the title
+// belong to the round: the group speaks of points, a knockout round of the
+// next round, the shoot-out or the way out.
 class TMatchEndInfo : public TResultScreen {
 public:
     TMatchEndInfo() : TResultScreen("matchEndInfo", "matchEndInfo.gui", "TABELE") {}
@@ -122,7 +135,12 @@ public:
     // "POL 2:1 BRA": side A, the score, side B; "" without a match.
     std::string scoreLine() const;
 
+    // The round of the profile's current match (see ROUNDS).
+    int round() const;
+
     std::string txtDraw, txtUpss, txtInfo2, txtInfo3;
+    // Per round: the text under a win, a loss and a draw.
+    std::array<std::array<std::string, 3>, ROUNDS> txtRoundInfo;
 
 protected:
     void _loadTexts(const TTxtFile& texts) override;

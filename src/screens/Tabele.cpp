@@ -62,6 +62,16 @@ TBracketSlot bracketSlot(int stage, int a) {
     }
 }
 
+// Where the hairlines of a stage end on tab_wc.png (the next column less 52,
+// the final at 930): a name stops short of them.
+int bracketNameEnd(int stage) {
+    constexpr int ENDS[] = {313, 513, 653, 930};
+    constexpr int GAP = 6;
+    return ENDS[std::clamp(stage, 1, 4) - 1] - GAP;
+}
+// A long name shrinks to fit its slot down to this scale; below it the short name is used.
+constexpr float MIN_NAME_SCALE = 0.8f;
+
 void ink(TRGB colour, float alpha) {
     svc::setColour(colour.r, colour.g, colour.b);
     svc::setAlpha(alpha);
@@ -111,7 +121,7 @@ int TTabele::setup() {
                             &txtRemis,      &txtLose,        &txtBramki,        &txtPunkty,
                             &txtMeczeGrupy, &txtFazaGrupowa, &txtFazaPucharowa, &txtGroupTitle};
     for (int i = 0; i < int(std::size(lines)); ++i) *lines[i] = txtLine(texts, i + 1);
-    txtGroupTab = {txtDruzyna, txtMecze, txtWin, txtRemis, txtLose, txtBramki, txtPunkty};
+    txtGroupTab = columnHeads();
     txtGroupTabData = {txtData, txtMiasto, txtDruzyna, txtWynik, txtDruzyna};
     odx = {200, 400, 500, 580, 670, 760, 850, 0, 0, 0};
     odx2 = {0, 100, 180, 300, 420, 0, 0, 0, 0, 0};
@@ -143,6 +153,7 @@ int TTabele::prepare() {
     overGrupa = nullptr;
     globalSnd().playMyMusic("tabs");
     if (wc) wc->sortujGrupy();
+    _showWayOn();
     _prepareDelta();
     return 0;
 }
@@ -186,8 +197,15 @@ void TTabele::handleInput() {
 }
 
 int TTabele::_controlGUI() {
-    if (Gui && Gui->clickedItem("PLAY")) goExit();
+    if (Gui && (Gui->clickedItem("PLAY") || Gui->clickedItem("MENU"))) goExit();
     return 0;
+}
+
+void TTabele::_showWayOn() {
+    // A cup that is over has no match to play: MENU stands where PLAY stood.
+    const bool playing = hasLevelToPlay();
+    if (TGuiObjectPtr play = Gui->getItem("PLAY")) play->_v = playing ? 1 : 0;
+    if (TGuiObjectPtr menu = Gui->getItem("MENU")) menu->_v = playing ? 0 : 1;
 }
 
 int TTabele::_controlKEYBOARD() {
@@ -232,15 +250,20 @@ int TTabele::_drawBack() {
 int TTabele::_drawPhase() {
     TWorldCup* wc = cup();
     if (!wc) return 0;
-    if (wc->faza == 0) return _drawGrupowa();
-    if (wc->faza == 1) return _drawPucharowa();
-    return 0;
+    if (showsGroups()) return _drawGrupowa();
+    return _drawPucharowa();
 }
 
 int TTabele::_updatePhase() {
-    TWorldCup* wc = cup();
-    if (wc && wc->faza == 0) _updateGrupowa();
+    if (showsGroups()) _updateGrupowa();
     return 0;
+}
+
+bool TTabele::showsGroups() const {
+    // Out in the group no stage was reached: the groups' final tables say
+    // more than an empty bracket.
+    TWorldCup* wc = cup();
+    return wc && (wc->faza == 0 || wc->poziom == 0);
 }
 
 int TTabele::_drawTitle(const std::string& text) {
@@ -298,10 +321,11 @@ int TTabele::_draw_GRUPOWA_Back() {
 int TTabele::_draw_GRUPOWA_Opis() {
     svc::resetDrawState();
     svc::setImageFont(opisTabFont);
-    const std::pair<const std::string*, int> heads[] = {
-        {&txtDruzyna, odx[0]}, {&txtMecze, odx[1]},  {&txtRemis, odx[2]}, {&txtWin, odx[3]},
-        {&txtLose, odx[4]},    {&txtBramki, odx[5]}, {&txtPunkty, odx[6]}};
-    for (const auto& [text, x] : heads) drawHeading(*text, x, HEADS_Y);
+    const std::vector<std::string> heads = columnHeads();
+    // The team's head starts where the names start; the others stand
+    // centred over their numbers.
+    drawHeading(heads[0], odx[0] + svc::textWidth(heads[0]) / 2, HEADS_Y);
+    for (std::size_t c = 1; c < heads.size(); ++c) drawHeading(heads[c], odx[c], HEADS_Y);
     return 0;
 }
 
@@ -315,14 +339,10 @@ int TTabele::_drawGroup() {
         drawFlag(team, grX - FLAG_OFFSET_X, grY + ROW_STEP * i + FLAG_OFFSET_Y);
         ink(isPlayerTeam(team) ? RED : BLACK, ALPHA);
         svc::drawText(team->name, float(odx[0]), float(y));
-        const std::string values[] = {std::to_string(team->mecze),
-                                      std::to_string(team->remisy),
-                                      std::to_string(team->zwyciestwa),
-                                      std::to_string(team->porazki),
-                                      std::to_string(team->bramki1) + ":" + std::to_string(team->bramki2),
-                                      std::to_string(int(team->punkty))};
-        for (int c = 0; c < int(std::size(values)); ++c)
-            svc::drawText(values[c], float(centredX(values[c], odx[std::size_t(c + 1)])), float(y));
+        const std::vector<std::string> values = rowValues(*team);
+        for (int c = 0; c < int(values.size()); ++c)
+            svc::drawText(values[std::size_t(c)],
+                          float(centredX(values[std::size_t(c)], odx[std::size_t(c + 1)])), float(y));
     }
     return 0;
 }
@@ -370,21 +390,46 @@ void TTabele::_drawStage(int stage) const {
         if (!match) continue;
         bool players = latest && match == wc->meczGracza;
         TBracketSlot slot = bracketSlot(stage, a);
-        _drawBracketSide(match->sideA, slot.x, slot.yA, players);
-        _drawBracketSide(match->sideB, slot.x, slot.yB, players);
+        _drawBracketSide(match->sideA, stage, slot.x, slot.yA, players);
+        _drawBracketSide(match->sideB, stage, slot.x, slot.yB, players);
     }
 }
 
-void TTabele::_drawBracketSide(const TTeamPtr& team, int x, int y, bool players) const {
+void TTabele::_drawBracketSide(const TTeamPtr& team, int stage, int x, int y, bool players) const {
     if (!team) return;
+    const TBracketLabel label = bracketLabel(*team, stage);
+    // The name shrinks about its top-left corner: its foot stays on the hairline.
+    const float top = float(y) + float(svc::textHeight()) * (1 - label.scale);
+    svc::setScale(label.scale, label.scale);
     ink(BLACK, 0.5f);
-    svc::drawText(team->name, float(x + 1), float(y + 1));
+    svc::drawText(label.text, float(x + 1), top + 1);
     ink(players ? RED : GREY, 1.0f);
-    svc::drawText(team->name, float(x), float(y));
+    svc::drawText(label.text, float(x), top);
+    svc::setScale(1, 1);
     if (team->flag) {
         ink(WHITE, 1.0f);
         svc::drawImage(team->flag, float(x - BRACKET_FLAG_DX), float(y + BRACKET_FLAG_DY));
     }
+}
+
+TTabele::TBracketLabel TTabele::bracketLabel(const TTeam& team, int stage) const {
+    svc::TImageFontPtr previous = svc::getImageFont();
+    svc::setImageFont(font);
+    const float room = float(bracketRoom(stage));
+    TBracketLabel label{team.name, 1};
+    const int width = svc::textWidth(team.name);
+    if (float(width) > room) {
+        const float scale = room / float(width);
+        label = scale >= MIN_NAME_SCALE ? TBracketLabel{team.name, scale} : TBracketLabel{team.nameShort, 1};
+        const int shortWidth = svc::textWidth(label.text);
+        if (float(shortWidth) * label.scale > room) label.scale = room / float(shortWidth);
+    }
+    svc::setImageFont(previous);
+    return label;
+}
+
+int TTabele::bracketRoom(int stage) {
+    return bracketNameEnd(stage) - bracketSlot(stage, 0).x;
 }
 
 // Switching groups.
@@ -433,6 +478,19 @@ TRGB TTabele::tabLabelColour(int g) const {
     return group && group == grupa ? BLACK : GREY;
 }
 
+std::vector<std::string> TTabele::rowValues(const TTeam& team) {
+    return {std::to_string(team.mecze),
+            std::to_string(team.zwyciestwa),
+            std::to_string(team.remisy),
+            std::to_string(team.porazki),
+            std::to_string(team.bramki1) + ":" + std::to_string(team.bramki2),
+            std::to_string(int(team.punkty))};
+}
+
+std::vector<std::string> TTabele::columnHeads() const {
+    return {txtDruzyna, txtMecze, txtWin, txtRemis, txtLose, txtBramki, txtPunkty};
+}
+
 std::string TTabele::fixtureScore(const TMecz& match) {
     if (!match.roztrzygniety) return "-:-";
     return std::to_string(match.wynik1) + ":" + std::to_string(match.wynik2);
@@ -448,6 +506,6 @@ std::vector<std::string> TTabele::shownFixtureScores() const {
 
 int TTabele::stagesShown() const {
     TWorldCup* wc = cup();
-    if (!wc || wc->faza != 1) return 0;
+    if (!wc || showsGroups()) return 0;
     return std::clamp(wc->poziom, 1, STAGE_COUNT);
 }

@@ -3,7 +3,8 @@
 // phase it shows the table and the fixtures of one group, with eight tabs to
 // switch groups (the player's group first); in the knockout phase it shows
 // the bracket of the stages filled so far. PLAY or Escape go straight on to
-// the next match ("MAIN-GAME").
+// the next match ("MAIN-GAME"); once the cup is over MENU stands in PLAY's
+// place and leads back to the main menu.
 //
 // Ownership: one screen for the whole run (set up once while the game
 // loads). It reads the active profile's cup and changes nothing in it but
@@ -66,12 +67,30 @@ public:
     TRGB tabLabelColour(int g) const;
     // The rectangle in which the pointer picks group tab g.
     TDim tabHitRect(int g) const;
+    // The heads of the group table, in column order: team, played, won,
+    // drawn, lost, goals, points.
+    std::vector<std::string> columnHeads() const;
+    // A team's numbers under those heads, played to points.
+    static std::vector<std::string> rowValues(const TTeam& team);
     // The score shown between the sides of a fixture: "2:1", or "-:-"
     // while the match is undecided.
     static std::string fixtureScore(const TMecz& match);
     // The scores of the shown group's fixtures, in fixture order.
     std::vector<std::string> shownFixtureScores() const;
-    // How many knockout stages the bracket draws (0 in the group phase).
+    // A team's name in a slot of the bracket: the full name, shrunk a little
+    // when it is long, or the short name when shrinking would not do; the
+    // text at that scale fits the slot's hairline.
+    struct TBracketLabel {
+        std::string text;
+        float scale = 1;
+    };
+    TBracketLabel bracketLabel(const TTeam& team, int stage) const;
+    // The width in pixels a name of the stage has before its hairline ends.
+    static int bracketRoom(int stage);
+    // Whether the groups show (the group phase, and a cup lost in the
+    // group) rather than the bracket.
+    bool showsGroups() const;
+    // How many knockout stages the bracket draws (0 while the groups show).
     int stagesShown() const;
 
     svc::TImagePtr gfx;
@@ -98,5 +117,7 @@ protected:
 private:
     int _tabX(int g, int gap, int from) const;
     void _drawStage(int stage) const;
-    void _drawBracketSide(const TTeamPtr& team, int x, int y, bool players) const;
+    void _drawBracketSide(const TTeamPtr& team, int stage, int x, int y, bool players) const;
+    // PLAY while the cup has a match to play, MENU once it is over.
+    void _showWayOn();
 };

@@ -70,6 +70,7 @@ int TWyborKraju::prepare() {
     dAlpha = 1;
     fade = dFade = 0;
     pickedTeam = overT = nullptr;
+    _showPageButton();
     svc::flushKeys();
     svc::flushMouse();
     mouse().clear();
@@ -117,6 +118,14 @@ void TWyborKraju::nextPage() {
     oldList = listaDruzyn;
     startI = startI == PAGE ? 0 : PAGE;
     listaDruzyn = pageOf(startI);
+    _showPageButton();
+}
+
+void TWyborKraju::_showPageButton() {
+    // One place, two buttons: "More" leads on from the first page, "Back"
+    // returns from the second.
+    if (TGuiObjectPtr next = Gui->getItem("next")) next->_v = startI == 0 ? 1 : 0;
+    if (TGuiObjectPtr prev = Gui->getItem("prev")) prev->_v = startI == 0 ? 0 : 1;
 }
 
 void TWyborKraju::handleInput() {
@@ -128,7 +137,7 @@ void TWyborKraju::handleInput() {
     if (alpha != 1 || dAlpha != 1) return;
     if (Gui->clickedItem("exit")) {
         dAlpha = 0;
-    } else if (Gui->clickedItem("next") && oldA == 0) {
+    } else if ((Gui->clickedItem("next") || Gui->clickedItem("prev")) && oldA == 0) {
         nextPage();
     }
 }

@@ -67,6 +67,8 @@ protected:
 private:
     void _drawPage(const TTeamList& list, float a, bool current);
     void _drawName();
+    // Shows "next" on the first page and "prev" on the second.
+    void _showPageButton();
 };
 
 TWyborKraju& wyborKraju();

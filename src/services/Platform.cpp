@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "Browser.h"
 #include "Files.h"
 #include "Graphics.h"
 #include "GraphicsInternal.h"
@@ -492,9 +493,11 @@ bool openUrl(std::string_view address) {
     // Scripted and test runs never start a browser.
     if (platform().headless) {
         std::fprintf(stderr, "open URL: %s\n", url.c_str());
+        setBrowserOutcome(TUrlOpening::Opened);
         return true;
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    // Not SDL_OpenURL: it reports success even when xdg-open finds no browser.
+    return startBrowser(url);
 }
 
 void endProgram(int code) {

@@ -58,6 +58,9 @@ void requestClose();  // as if the user had closed the window
 void showPointer();
 void hidePointer();
 void messageBox(std::string_view text, bool serious = false);
+// Opens a web address in the desktop's browser and leaves the window as it
+// is; false when that cannot even start. The outcome comes later, from
+// browserOutcome (Browser.h).
 bool openUrl(std::string_view address);
 [[noreturn]] void endProgram(int code = 0);
 

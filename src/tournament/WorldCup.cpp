@@ -128,7 +128,8 @@ int TWorldCup::save(TRCMFile& file) const {
 // Building the cup.
 
 int TWorldCup::sortujGrupy() {
-    if (faza != 0) return 0;
+    // Out in the group no stage is reached: the final tables still show.
+    if (faza != 0 && poziom != 0) return 0;
     for (const TGrupaPtr& group : grupa) {
         if (group) group->posortuj();
     }
@@ -454,9 +455,24 @@ int TWorldCup::_pairStage(int r, Sides sides) {
     return 0;
 }
 
+std::pair<int, int> TWorldCup::lastSixteenGroups(int k) {
+    // Neighbouring groups cross over: the first half of the draw takes the
+    // winners of groups 1, 3, 5, 7 against the runners-up of 2, 4, 6, 8, the
+    // second half the other way round. Two teams of one group can thus meet
+    // again only in the final.
+    const int half = GROUP_COUNT / 2;
+    const int pair = (k - 1) % half;  // which two neighbouring groups
+    const bool secondHalf = k > half;
+    const int winnerGroup = 2 * pair + (secondHalf ? 1 : 0);
+    const int runnerUpGroup = 2 * pair + (secondHalf ? 0 : 1);
+    return {winnerGroup, runnerUpGroup};
+}
+
 int TWorldCup::updatePoziom1() {
-    return _pairStage(
-        1, [this](int k) { return std::make_pair(getZwyciezca1Grupy(k - 1), getZwyciezca2Grupy(k - 1)); });
+    return _pairStage(1, [this](int k) {
+        auto [winnerGroup, runnerUpGroup] = lastSixteenGroups(k);
+        return std::make_pair(getZwyciezca1Grupy(winnerGroup), getZwyciezca2Grupy(runnerUpGroup));
+    });
 }
 
 int TWorldCup::_updatePoziom(int r) {

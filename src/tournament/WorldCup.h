@@ -13,7 +13,9 @@
 //
 // The table order is by points alone, the other groups never play their
 // sixth fixture, and a level simulated knockout match sends side B through:
-// these are the cup's rules.
+// these are the cup's rules. The last sixteen pairs each group's winner with
+// a neighbouring group's runner-up, so no group match is played again before
+// the final.
 //
 // Ownership: the profile owns its cup; the cup owns its groups, stages and
 // matches; teams are the shared objects of allTeams (the player's team is
@@ -21,6 +23,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tournament/CupProgress.h"
@@ -58,7 +61,7 @@ public:
     int _saveGroups(TRCMFile& file) const;
     int save(TRCMFile& file) const;
 
-    // In the group phase, every group's table order; nothing later.
+    // Every group's table order, until a knockout stage is reached.
     int sortujGrupy();
     int stworzGrupy();
     int stworzPoziom1();
@@ -105,6 +108,9 @@ public:
     // scored more, otherwise side B; the shoot-out decides a drawn match of
     // the player.
     TTeamPtr getZwyciezcaPoziomu(int i, int n) const;
+    // The groups (0-based) of the k-th last-sixteen match (k from 1): side
+    // A is the first group's winner, side B the second's runner-up.
+    static std::pair<int, int> lastSixteenGroups(int k);
     int updatePoziom1();
     int updatePoziom2();
     int updatePoziom3();

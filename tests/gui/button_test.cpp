@@ -175,6 +175,59 @@ TEST_F(ButtonTest, BlendAndCrossFadeTimings) {
     EXPECT_FLOAT_EQ(cross->_newAlpha, 0.05f);
 }
 
+TEST_F(ButtonTest, ACrossFadedCellLeavesNothingOfTheOneBefore) {
+    // The over and pressed cells glow where the normal one is clear: once a
+    // new cell is in, the old one must be gone, or the glow stays.
+    auto gui = load("BUTTON cross { POSITION = \"400 400\" TYP = FSTEP_BLEND_BUTTON GFX = four.png }");
+    auto cross = gui->getItemAs<TButton>("cross");
+    struct Step {
+        const char* what;
+        float x, y;
+        bool pressed;
+        int from, to;
+    };
+    const Step steps[] = {
+        {"onto it", 400, 400, false, 0, 1},
+        {"pressed", 400, 400, true, 1, 2},
+        {"let go and away", 100, 100, false, 2, 0},
+    };
+    for (const Step& s : steps) {
+        pointerAt(s.x, s.y);
+        if (s.pressed) press();
+        if (!s.pressed) release();
+        frame(*gui);
+        EXPECT_EQ(cross->_old4StepB, s.from) << s.what;
+        EXPECT_EQ(cross->_new4StepB, s.to) << s.what;
+        EXPECT_FLOAT_EQ(cross->_oldAlpha, 1) << s.what << ": whole while the new cell starts";
+        for (int f = 0; f < 30; ++f) frame(*gui);
+        EXPECT_FLOAT_EQ(cross->_newAlpha, 1) << s.what;
+        EXPECT_FLOAT_EQ(cross->_oldAlpha, 0) << s.what << ": gone once the new cell is in";
+    }
+}
+
+TEST_F(ButtonTest, ForgettingThePointerPutsEveryKindBackAtRest) {
+    auto gui = load(
+        "BUTTON cross { POSITION = \"400 400\" TYP = FSTEP_BLEND_BUTTON GFX = four.png } "
+        "BUTTON steps { POSITION = \"400 400\" TYP = FSTEP_BUTTON GFX = four.png } "
+        "BUTTON blend { POSITION = \"400 400\" TYP = BLEND_BUTTON GFX = two.png DIR = H } "
+        "BUTTON plain { POSITION = \"400 400\" TYP = SIMPLE_BUTTON GFX = two.png }");
+    pointerAt(400, 400);
+    press();
+    for (int f = 0; f < 10; ++f) frame(*gui);
+    ASSERT_FALSE(gui->_over.empty());
+    gui->forgetPointer();
+    EXPECT_TRUE(gui->_over.empty());
+    EXPECT_TRUE(gui->_clicked.empty());
+    for (const char* id : {"cross", "steps", "blend", "plain"}) {
+        auto b = gui->getItemAs<TButton>(id);
+        EXPECT_EQ(b->_over + b->_clicked + b->_holded, 0) << id;
+        EXPECT_EQ(b->currentCell(), 0) << id;
+        EXPECT_FLOAT_EQ(b->_buttonScale, 1) << id;
+    }
+    EXPECT_FLOAT_EQ(gui->getItemAs<TButton>("cross")->_oldAlpha, 0);
+    EXPECT_FLOAT_EQ(gui->getItemAs<TButton>("blend")->_buttonAlpha, 0) << "no hover cell";
+}
+
 TEST_F(ButtonTest, StackedCellsWithAnyOtherDirection) {
     dir.image("tall.png", 60, 100);
     auto gui = load("BUTTON b { POSITION = \"50 50\" TYP = BLEND_BUTTON GFX = tall.png DIR = V }");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ TEST_F(CupScreensTest, EveryFileAndButtonTheScreensNameIsThere) {
         {"gfx/gui/winCup/wincup.gui",
          {"ok"},
          {"back.jpg", "panel.png", "karty.png", "cup.png", "light-left.png", "light-right.png", "flash.png"}},
-        {"gfx/gui/wyborKraju/wyborKraju.gui", {"next", "exit"}, {"back.png", "obwodka.png"}},
+        {"gfx/gui/wyborKraju/wyborKraju.gui", {"next", "prev", "exit"}, {"back.png", "obwodka.png"}},
         {"gfx/gui/check/check.gui", {"end", "shuffle", "retry"}, {"panel.png", "font.ttf"}},
     };
     for (const Case& c : cases) {
@@ -202,6 +203,58 @@ TEST_F(CupScreensTest, MatchEndShowsTheTextsOfThePlayersResultAndTheScore) {
     EXPECT_NE(screen.txtDraw, screen.txtGratulacje) << "the text table was read";
 }
 
+TEST_F(CupScreensTest, EveryRoundHasItsOwnWordsAfterAMatch) {
+    TMatchEndInfo screen;
+    screen.setup();
+    TPucharowaLose knockedOut;
+    knockedOut.setup();
+    struct Case {
+        int meczID;  // 1 to 3 the group, 4 the last sixteen ... 7 the final
+        int mine, theirs;
+        std::string words;         // what the text under the title speaks of
+        std::string knockedOutIn;  // the knocked-out screen's words after a loss
+    };
+    const Case cases[] = {
+        {1, 2, 0, "group table", ""},
+        {2, 1, 1, "in the group", ""},
+        {3, 0, 1, "group table", ""},
+        {4, 2, 1, "quarter-finals", "last sixteen"},
+        {4, 0, 1, "last sixteen", "last sixteen"},
+        {4, 1, 1, "shoot-out", "last sixteen"},
+        {5, 3, 0, "semi-finals", "quarter-finals"},
+        {5, 1, 2, "quarter-finals", "quarter-finals"},
+        {5, 0, 0, "on to the semi-finals", "quarter-finals"},
+        {6, 1, 0, "Into the final", "semi-finals"},
+        {6, 0, 2, "semi-finals", "semi-finals"},
+        {6, 2, 2, "plays the final", "semi-finals"},
+        {7, 1, 0, "cup is yours", "final"},
+        {7, 0, 1, "final is lost", "final"},
+        {7, 1, 1, "lifts the cup", "final"},
+    };
+    std::set<std::string> texts;
+    for (const Case& c : cases) {
+        const std::string where = "match " + std::to_string(c.meczID) + " " + std::to_string(c.mine) + ":" +
+                                  std::to_string(c.theirs);
+        TProfile& profile = profileManager().activeProfile();
+        profile.meczID = c.meczID;
+        auto mecz = std::make_shared<TMecz>();
+        mecz->sideA = poland;
+        mecz->sideB = brazil;
+        mecz->wynik1 = c.mine;
+        mecz->wynik2 = c.theirs;
+        profile.mecz = mecz;
+        const std::string info = screen.shownInfo();
+        EXPECT_NE(info.find(c.words), std::string::npos) << where << ": " << info;
+        if (c.meczID >= 4) {
+            EXPECT_EQ(info.find("group"), std::string::npos) << where << ": the knockout is no group";
+            EXPECT_NE(knockedOut.shownInfo().find(c.knockedOutIn), std::string::npos)
+                << where << ": " << knockedOut.shownInfo();
+        }
+        texts.insert(info);
+    }
+    EXPECT_EQ(texts.size(), std::size(cases)) << "no two rounds or outcomes share their words";
+}
+
 // --- the country choice ----------------------------------------------------------------
 
 class TWatchedChoice : public TWyborKraju {
@@ -209,10 +262,13 @@ public:
     int frame = 0;
     int frameLimit = 400;
     std::vector<int> exitActive, startIs, pageSizes;
+    std::vector<std::string> pageButtons;  // the page button shown: "next" or "prev"
     int update() override {
         ++frame;
         int result = TWyborKraju::update();
         exitActive.push_back(Gui->getItem("exit")->_a);
+        pageButtons.push_back(std::string(Gui->getItem("next")->_v ? "next" : "") +
+                              (Gui->getItem("prev")->_v ? "prev" : ""));
         startIs.push_back(startI);
         pageSizes.push_back(int(listaDruzyn.size()));
         return result;
@@ -257,17 +313,21 @@ TEST_F(CountryChoiceTest, ExitStaysInactiveUntilAFlagIsPickedAndThenTakesThePick
     EXPECT_EQ(std::count(allTeams.begin(), allTeams.end(), eighth), 0);
 }
 
-TEST_F(CountryChoiceTest, NextAlternatesPagesOnceThePreviousPageHasFaded) {
+TEST_F(CountryChoiceTest, MoreAndBackAlternatePagesOnceThePreviousPageHasFaded) {
     screen.frameLimit = 120;
     // The second click comes while the first page is still fading: ignored.
+    // "prev" stands where "next" stood, so the third click is on Back.
     playScript({{30, clickButton("next")}, {40, clickButton("next")}, {70, clickButton("next")}});
     EXPECT_EQ(screen.mainLoop(), nullptr) << "no pick";
     struct Case {
         int frame, startI, pageSize;
+        std::string pageButton;
     };
-    for (Case c : {Case{20, 0, 32}, Case{45, 32, 8}, Case{65, 32, 8}, Case{90, 0, 32}}) {
+    for (const Case& c : {Case{20, 0, 32, "next"}, Case{45, 32, 8, "prev"}, Case{65, 32, 8, "prev"},
+                          Case{90, 0, 32, "next"}}) {
         EXPECT_EQ(screen.startIs[std::size_t(c.frame)], c.startI) << "frame " << c.frame;
         EXPECT_EQ(screen.pageSizes[std::size_t(c.frame)], c.pageSize) << "frame " << c.frame;
+        EXPECT_EQ(screen.pageButtons[std::size_t(c.frame)], c.pageButton) << "frame " << c.frame;
     }
     EXPECT_EQ(allTeams.size(), 40u);
 }

@@ -4,7 +4,7 @@
 //
 //   build/tests/screens/cup_shots /tmp/cup
 //
-// match-end-*.png, knockout.png, out-*.png, cup-won*.png, country-*.png and
+// match-end-*.png (group and quarter-final), knockout.png, out-*.png, cup-won*.png, country-*.png and
 // decision-*.png.
 #include <filesystem>
 #include <string>
@@ -139,6 +139,12 @@ int main(int argc, char** argv) {
     result<TMatchEndInfo>("match-end-lost");
     result<TFazaPucharowa>("knockout");
     result<TLoseGame>("out-group");
+    // A quarter-final: its own words after a draw and a defeat.
+    profile.meczID = 5;
+    setMatch(1, 1);
+    result<TMatchEndInfo>("match-end-quarter-final-draw");
+    setMatch(0, 1);
+    result<TMatchEndInfo>("match-end-quarter-final-lost");
     result<TPucharowaLose>("out-knockout");
     result<TWinCup>("cup-won", 420);
 

@@ -200,6 +200,31 @@ TEST_F(MainMenuTest, HoverSlidesItsBarFullyInAndTintsItRedThenLetsGo) {
     EXPECT_FLOAT_EQ(f[196].overA[1], 0);
 }
 
+TEST_F(MainMenuTest, AButtonUsedBeforeComesBackAtRest) {
+    makeAnn();
+    // SETTINGS runs its screen over the menu; the pointer then leaves it.
+    playScript({{80, clickOnItem("SETTINGS")}, {82, "move 300 400"}, {160, "key 27"}});
+    EXPECT_EQ(menu.mainLoop(), "END");
+    ASSERT_EQ(optionsStandIn.runs, 1);
+    auto settings = menu.Gui->getItemAs<TButton>("SETTINGS");
+    EXPECT_EQ(settings->currentCell(), 0) << "the normal cell";
+    EXPECT_FLOAT_EQ(settings->_oldAlpha, 0) << "nothing of the red cell under it";
+    EXPECT_FLOAT_EQ(menu.frames.back().overA[1], 0) << "its bar without the tint";
+
+    // Left while hovered and pressed (PLAY leads away): the next visit starts at rest.
+    settings->_over = settings->_holded = 1;
+    settings->_new4StepB = 2;
+    settings->_old4StepB = 1;
+    settings->_oldAlpha = 1;
+    menu.Gui->_over = "SETTINGS";
+    menu.overA[1] = menu.doverA[1] = 1;
+    menu.prepare();
+    EXPECT_EQ(settings->currentCell(), 0);
+    EXPECT_FLOAT_EQ(settings->_oldAlpha, 0);
+    EXPECT_EQ(settings->_over, 0);
+    EXPECT_FLOAT_EQ(menu.overA[1], 0);
+}
+
 TEST_F(MainMenuTest, PlayGoesOnWithASavedQuestOrStartsANewCupThroughTheCountryChoice) {
     struct Case {
         const char* what;

@@ -8,7 +8,10 @@
 #include "DialogTestSupport.h"
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
+#include "player/Managers.h"
+#include "player/Options.h"
 #include "screens/MoreGames.h"
+#include "services/Image.h"
 
 namespace {
 
@@ -52,12 +55,29 @@ TEST_F(MoreGamesTest, GamesTakeTheMiddlePlacesWithTheFirstInTheCentre) {
         int index;
         float x, s, a;
     };
-    for (Place p : {Place{5, 210, 1, 1}, Place{6, 410, 0.8f, 1}, Place{7, 610, 0.64f, 1},
-                    Place{4, -390, 1.2f, 0}, Place{3, -990, 1.44f, 0}}) {
+    // Symmetric about the middle of the screen: one neighbour shows on
+    // each side, the places further out wait unseen.
+    for (Place p : {Place{5, 512, 1, 1}, Place{6, 812, 0.8f, 1}, Place{7, 1112, 0.64f, 0},
+                    Place{4, 212, 0.8f, 1}, Place{3, -88, 0.64f, 0}}) {
         const TGameCom& game = screen.games[std::size_t(p.index)];
         EXPECT_FLOAT_EQ(game.x, p.x) << p.index;
         EXPECT_NEAR(game.s, p.s, 1e-5) << p.index;
         EXPECT_FLOAT_EQ(game.a, p.a) << p.index;
+    }
+}
+
+TEST_F(MoreGamesTest, EveryShownPictureStaysOnTheScreenWhereverTheRowStands) {
+    keepGames(int(shipped.size()));
+    for (std::size_t moved = 0; moved < shipped.size(); ++moved) {
+        for (int i = 0; i < int(screen.games.size()); ++i) {
+            const TGameCom& game = screen.games[std::size_t(i)];
+            if (!game.img || game.a <= 0) continue;
+            const float half = float(svc::imageWidth(game.img)) * game.s / 2;
+            EXPECT_GE(game.x - half, 0) << "place " << i << " after " << moved << " moves";
+            EXPECT_LE(game.x + half, 1024) << "place " << i << " after " << moved << " moves";
+        }
+        playScript({{5, "key 37"}, {40, "key 27"}});
+        screen.mainLoop();
     }
 }
 
@@ -79,6 +99,40 @@ TEST_F(MoreGamesTest, TheArrowsAndButtonsBringTheNextGameToTheCentreAndBack) {
     EXPECT_EQ(centreId(), shipped[1].id);
 }
 
+TEST_F(MoreGamesTest, OneQuickClickAnywhereOnNextOrPrevMovesTheRowOneGame) {
+    keepGames(3);
+    // A point of the button's picture, inset from its edges by 4 pixels.
+    enum Where { CENTRE, TOP_LEFT, BOTTOM_RIGHT, TOP_RIGHT, BOTTOM_LEFT };
+    auto pointOn = [this](const std::string& id, Where where) {
+        const TDim& d = screen.gui->getItem(id)->dim;
+        const float left = d.x1 + 4, right = d.x2 - 4, top = d.y1 + 4, bottom = d.y2 - 4;
+        const float x = where == CENTRE                               ? (d.x1 + d.x2) / 2
+                        : (where == TOP_LEFT || where == BOTTOM_LEFT) ? left
+                                                                      : right;
+        const float y = where == CENTRE                             ? (d.y1 + d.y2) / 2
+                        : (where == TOP_LEFT || where == TOP_RIGHT) ? top
+                                                                    : bottom;
+        return "click " + std::to_string(int(x)) + " " + std::to_string(int(y));
+    };
+    struct Case {
+        std::string button;
+        Where where;
+        int centreAfter;  // index into the shipped games
+    };
+    // The clicks follow one another; a NEXT after the last game does nothing.
+    const Case cases[] = {{"NEXT", TOP_LEFT, 1},
+                          {"NEXT", BOTTOM_RIGHT, 2},
+                          {"NEXT", CENTRE, 2},
+                          {"PREV", TOP_RIGHT, 1},
+                          {"PREV", BOTTOM_LEFT, 0}};
+    for (const Case& c : cases) {
+        // Pressed and let go within one frame, as a quick click is.
+        playScript({{10, pointOn(c.button, c.where)}, {60, "key 27"}});
+        screen.mainLoop();
+        EXPECT_EQ(centreId(), shipped[std::size_t(c.centreAfter)].id) << c.button << " at " << c.where;
+    }
+}
+
 TEST_F(MoreGamesTest, WithOneGameTheCarouselStaysPut) {
     keepGames(1);
     EXPECT_FALSE(screen.holdsGame(screen.ind - 1));
@@ -91,12 +145,40 @@ TEST_F(MoreGamesTest, WithOneGameTheCarouselStaysPut) {
 
 TEST_F(MoreGamesTest, AClickOnTheCentrePictureOpensItsAddressAndOnlyThere) {
     keepGames(3);
-    // The centre picture is drawn around (210, 340); the next one around (410, 340).
-    playScript({{20, "click 210 340"}, {30, "click 440 300"}, {40, "click 512 740"}, {60, "key 27"}});
+    options().fullScreen = 1;
+    // The centre picture is drawn around (512, 340); the next one around (812, 340).
+    playScript({{20, "click 512 340"}, {30, "click 840 300"}, {40, "click 512 740"}, {60, "key 27"}});
     screen.mainLoop();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], shipped[0].url);
     EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << "every game has a web address";
+    EXPECT_EQ(options().fullScreen, 1) << "opening an address leaves the window as it is";
+}
+
+TEST_F(MoreGamesTest, AfterAClickALineSaysWhetherTheBrowserOpensTheSite) {
+    keepGames(3);
+    struct Case {
+        const char* name;
+        bool started;
+        svc::TUrlOpening outcome;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"opening", true, svc::TUrlOpening::Pending, screen.txtOpening},
+        {"opened", true, svc::TUrlOpening::Opened, screen.txtOpening},
+        {"no browser", true, svc::TUrlOpening::Failed, screen.txtNoBrowser},
+        {"no xdg-open", false, svc::TUrlOpening::Failed, screen.txtNoBrowser},
+    };
+    for (const Case& c : cases) {
+        screen.openAddress = [&c](std::string_view) { return c.started; };
+        screen.addressOutcome = [&c] { return c.outcome; };
+        playScript({{20, "click 512 340"}, {40, "key 27"}});
+        screen.mainLoop();
+        EXPECT_EQ(screen.noticeText(), c.line + " " + shipped[0].url) << c.name;
+        screen.prepare();
+        EXPECT_EQ(screen.noticeText(), "") << c.name << ": the line goes with the screen";
+    }
+    EXPECT_NE(screen.txtOpening, screen.txtNoBrowser) << "the text table was read";
 }
 
 TEST_F(MoreGamesTest, ExitLeadsBackThroughBlack) {

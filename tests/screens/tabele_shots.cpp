@@ -6,7 +6,8 @@
 //
 // tables-start.png (before the first match), tables-group.png (after it),
 // tables-other-group.png (another tab clicked), tables-last16.png and
-// tables-final.png (the bracket).
+// tables-final.png (the bracket), tables-over.png (the final lost: MENU
+// instead of PLAY) and tables-out-in-group.png (another cup lost in the group).
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     screen.setup();
     TProfile& p = profile();
     setCupProfile(&p);
-    p.team = findTeamById(9);
+    p.team = findTeamById(31);  // United States: a long name for the bracket
     p.QUEST_startNew();
     p.worldCup->nextMecz(p);
     shoot(screen, "tables-start");
@@ -95,6 +96,16 @@ int main(int argc, char** argv) {
     shoot(screen, "tables-last16");
     for (int r = 0; r < 3; ++r) finishMatch(2, 1);
     shoot(screen, "tables-final");
+    finishMatch(0, 1);
+    shoot(screen, "tables-over");
+
+    // Another cup, lost in the group: its final tables.
+    loadTeams();
+    p.team = findTeamById(31);
+    p.QUEST_startNew();
+    p.worldCup->nextMecz(p);
+    for (int m = 0; m < 3; ++m) finishMatch(0, 2);
+    shoot(screen, "tables-out-in-group");
     svc::shutdownPlatform();
     return 0;
 }

@@ -153,12 +153,87 @@ TEST_F(TabeleTest, PlayAndEscapeGoStraightToTheMatch) {
     }
 }
 
-TEST_F(TabeleTest, AfterTheGroupIsLostPlayLeadsToTheMenu) {
-    std::string next;
-    for (int match = 0; match < 3 && next != "LOSE-THE-WHOLE-GAME"; ++match) next = finishMatch(0, 3);
-    ASSERT_EQ(next, "LOSE-THE-WHOLE-GAME");
-    playScript({{3, clickOn(*screen().Gui->getItem("PLAY"))}});
-    EXPECT_EQ(screen().mainLoop(), "MAIN-MENU") << "no match is left to play";
+TEST_F(TabeleTest, AFinishedCupShowsMenuInsteadOfPlay) {
+    // Each case plays the cup to a point, then opens the tables.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> results;  // the player's matches in turn
+        std::string lastCommand;
+        bool playing, groups;  // PLAY rather than MENU; the groups rather than the bracket
+    };
+    const Case cases[] = {
+        {"before the first match", {}, "", true, true},
+        {"after a group match", {{1, 0}}, "TABELE", true, true},
+        {"out in the group", {{0, 3}, {0, 3}, {0, 3}}, "LOSE-THE-WHOLE-GAME", false, true},
+        {"into the knockout", {{3, 0}, {3, 0}, {3, 0}}, "FAZA-PUCHAROWA-START", true, false},
+        {"knocked out", {{3, 0}, {3, 0}, {3, 0}, {0, 1}}, "FAZA-PUCHAROWA-LOSE", false, false},
+        {"won a knockout match", {{3, 0}, {3, 0}, {3, 0}, {2, 0}}, "TABELE", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endTestCup();
+        startTestCup(PLAYER_TEAM);
+        std::string next;
+        for (auto [mine, theirs] : c.results) next = finishMatch(mine, theirs);
+        ASSERT_EQ(next, c.lastCommand);
+        screen().prepare();
+        const TGuiObjectPtr play = screen().Gui->getItem("PLAY"), menu = screen().Gui->getItem("MENU");
+        ASSERT_TRUE(play && menu);
+        EXPECT_EQ(play->_v, c.playing ? 1 : 0);
+        EXPECT_EQ(menu->_v, c.playing ? 0 : 1);
+        EXPECT_EQ(screen().showsGroups(), c.groups);
+        EXPECT_EQ(screen().stagesShown() == 0, c.groups);
+        playScript({{3, clickOn(*(c.playing ? play : menu))}});
+        EXPECT_EQ(screen().mainLoop(), c.playing ? "MAIN-GAME" : "MAIN-MENU");
+    }
+}
+
+TEST_F(TabeleTest, TheColumnsReadPlayedWonDrawnLostUnderTheirHeads) {
+    const std::vector<std::string> heads = screen().columnHeads();
+    ASSERT_EQ(heads.size(), 7u);
+    EXPECT_EQ(heads[1], screen().txtMecze);
+    EXPECT_EQ(heads[2], screen().txtWin);
+    EXPECT_EQ(heads[3], screen().txtRemis);
+    EXPECT_EQ(heads[4], screen().txtLose);
+    TTeam team;
+    team.mecze = 6;
+    team.zwyciestwa = 3;
+    team.remisy = 2;
+    team.porazki = 1;
+    team.bramki1 = 9;
+    team.bramki2 = 4;
+    team.punkty = 11;
+    EXPECT_EQ(TTabele::rowValues(team), (std::vector<std::string>{"6", "3", "2", "1", "9:4", "11"}));
+}
+
+TEST_F(TabeleTest, EveryNameFitsItsSlotOfTheBracket) {
+    struct Case {
+        std::string name, nameShort;
+    };
+    const Case cases[] = {
+        {"Brazil", "BRA"},
+        {"United States", "USA"},
+        {"Czech Republic", "CZE"},
+        {"Bosnia and Herzegovina", "BIH"},
+        {"Trinidad and Tobago Football Team", "TRI"},
+    };
+    svc::setImageFont(screen().font);
+    for (const Case& c : cases) {
+        TTeam team;
+        team.name = c.name;
+        team.nameShort = c.nameShort;
+        for (int stage = 1; stage <= 4; ++stage) {
+            const TTabele::TBracketLabel label = screen().bracketLabel(team, stage);
+            EXPECT_LE(float(svc::textWidth(label.text)) * label.scale,
+                      float(TTabele::bracketRoom(stage)) + 0.5f)
+                << c.name << " in stage " << stage;
+            EXPECT_GE(label.scale, 0.5f) << c.name << " in stage " << stage;
+            if (float(svc::textWidth(c.name)) <= float(TTabele::bracketRoom(stage))) {
+                EXPECT_EQ(label.text, c.name) << "a name that fits is shown whole";
+                EXPECT_FLOAT_EQ(label.scale, 1) << "and unshrunk";
+            }
+        }
+    }
 }
 
 TEST_F(TabeleTest, TheKnockoutShortcutIsADeveloperKeyOnly) {

@@ -203,16 +203,23 @@ TEST_F(CupTest, APlayerOutInTheGroupEndsTheCupWithoutANewLevel) {
     EXPECT_EQ(profile->team->porazki, 3);
 }
 
-TEST_F(CupTest, TablesAreSortedOnlyInTheGroupPhase) {
+TEST_F(CupTest, TablesAreSortedUntilAKnockoutStageIsReached) {
     TWorldCup& wc = startCup();
     finishMatch(0, 2);
     wc.sortujGrupy();
     EXPECT_NE(wc.grupaGracza->team[0], profile->team) << "a beaten player drops below the winner";
+    // Out in the group the phase is over but no stage was reached: the
+    // final tables are still what the tables screen shows.
     wc.faza = 1;
-    auto before = tableIds(*wc.grupaGracza);
     for (const TTeamPtr& team : wc.grupaGracza->team) team->punkty = float(10 * team->id);
     wc.sortujGrupy();
-    EXPECT_EQ(tableIds(*wc.grupaGracza), before);
+    auto sorted = tableIds(*wc.grupaGracza);
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend())) << "most points first";
+    wc.poziom = 1;
+    auto before = tableIds(*wc.grupaGracza);
+    for (const TTeamPtr& team : wc.grupaGracza->team) team->punkty = float(-10 * team->id);
+    wc.sortujGrupy();
+    EXPECT_EQ(tableIds(*wc.grupaGracza), before) << "the knockout phase leaves the tables alone";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The knockout phase: pairings stage by stage, simulated results, the
 // penalty shoot-out and the ends of the cup.
+#include "services/Random.h"
 #include "tournament/CupTestSupport.h"
 
 namespace {
@@ -45,16 +46,19 @@ protected:
     }
 };
 
-TEST_F(KnockoutTest, TheLastSixteenPairsEachGroupWinnerWithItsRunnerUp) {
+TEST_F(KnockoutTest, TheLastSixteenPairsEachGroupWinnerWithANeighbouringGroupsRunnerUp) {
     TWorldCup& wc = reachKnockout();
     EXPECT_EQ(wc.faza, 1);
     const TPoziom& first = stage(1);
     ASSERT_EQ(first.mecze.size(), 8u);
+    // Groups 1-8 as A-H: 1A-2B, 1C-2D, 1E-2F, 1G-2H, then 1B-2A, 1D-2C, 1F-2E, 1H-2G.
+    const std::pair<int, int> groups[] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {1, 0}, {3, 2}, {5, 4}, {7, 6}};
     for (int k = 0; k < 8; ++k) {
         const TMecz& match = *first.mecze[std::size_t(k)];
-        auto [winner, runnerUp] = topTwo(*wc.grupa[std::size_t(k)]);
-        EXPECT_EQ(match.sideA, winner) << "match " << k + 1;
-        EXPECT_EQ(match.sideB, runnerUp) << "match " << k + 1;
+        auto [winnerGroup, runnerUpGroup] = groups[k];
+        EXPECT_EQ(TWorldCup::lastSixteenGroups(k + 1), groups[k]) << "match " << k + 1;
+        EXPECT_EQ(match.sideA, topTwo(*wc.grupa[std::size_t(winnerGroup)]).first) << "match " << k + 1;
+        EXPECT_EQ(match.sideB, topTwo(*wc.grupa[std::size_t(runnerUpGroup)]).second) << "match " << k + 1;
         EXPECT_EQ(match.id, 4);
         EXPECT_EQ(match.levels.size(), levelManager().getMecz(4)->levels.size());
         EXPECT_EQ(match.fake, &match == profile->mecz.get() ? 0 : 1);
@@ -63,6 +67,67 @@ TEST_F(KnockoutTest, TheLastSixteenPairsEachGroupWinnerWithItsRunnerUp) {
     std::vector<std::size_t> sizes;
     for (const TPoziomPtr& s : wc.poziomy) sizes.push_back(s->mecze.size());
     EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 4, 2, 1}));
+}
+
+// The group (0-based) a team played in.
+int groupOf(const TWorldCup& wc, const TTeamPtr& team) {
+    for (int g = 0; g < GROUP_COUNT; ++g) {
+        const auto& teams = wc.grupa[std::size_t(g)]->team;
+        if (std::find(teams.begin(), teams.end(), team) != teams.end()) return g;
+    }
+    return -1;
+}
+
+TEST_F(KnockoutTest, TeamsOfOneGroupMeetAgainOnlyInTheFinal) {
+    // Group g's winner is its slot (g + shift) mod 4 on 9 points and its
+    // runner-up the slot gap further on 6; "level" leaves every team on 0 so
+    // the table order decides. Knockout results come from the seed.
+    struct Case {
+        const char* name;
+        int shift, gap;
+        bool level;
+        unsigned seed;
+    };
+    const Case cases[] = {
+        {"first slots", 0, 1, false, 1},      {"second and fourth", 1, 2, false, 2},
+        {"third and second", 2, 3, false, 3}, {"last and first", 3, 1, false, 4},
+        {"all level", 0, 1, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        svc::seedRnd(c.seed);
+        TWorldCup& wc = startCup();
+        for (int g = 0; g < GROUP_COUNT; ++g) {
+            for (const TTeamPtr& team : wc.grupa[std::size_t(g)]->team) team->reset();
+            if (c.level) continue;
+            auto& slots = wc.grupa[std::size_t(g)]->team;
+            slots[std::size_t((g + c.shift) % 4)]->punkty = 9;
+            slots[std::size_t((g + c.shift + c.gap) % 4)]->punkty = 6;
+        }
+        wc.faza = 1;
+        wc.poziom = 1;
+        wc.stworzPoziomy();
+        wc.updatePoziom1();
+        std::set<TTeamPtr> lastSixteen;
+        for (int r = 1; r <= STAGE_COUNT; ++r) {
+            for (const TMeczPtr& match : stage(r).mecze) {
+                ASSERT_TRUE(match->sideA && match->sideB) << "stage " << r;
+                if (r == 1) lastSixteen.insert({match->sideA, match->sideB});
+                const bool sameGroup = groupOf(wc, match->sideA) == groupOf(wc, match->sideB);
+                EXPECT_TRUE(!sameGroup || r == STAGE_COUNT)
+                    << "stage " << r << ": " << match->sideA->name << " v " << match->sideB->name;
+                match->wynik1 = svc::rand(0, 3);
+                match->wynik2 = svc::rand(0, 3);
+            }
+            wc.poziom = r + 1;
+            wc.updateMeczeFazyPucharowej();
+        }
+        EXPECT_EQ(lastSixteen.size(), 16u) << "every group's first two, each once";
+        for (const TMeczPtr& match : stage(1).mecze) {
+            const TGrupa& winners = *wc.grupa[std::size_t(groupOf(wc, match->sideA))];
+            EXPECT_EQ(match->sideA, topTwo(winners).first) << "side A is a group winner";
+        }
+    }
 }
 
 TEST_F(KnockoutTest, EachLaterStagePairsTheWinnersOfTwoNeighbouringMatches) {

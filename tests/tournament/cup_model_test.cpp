@@ -121,9 +121,11 @@ protected:
                 }
                 TTeamPtr a, b;
                 if (r == 1) {
-                    TTeamList top = wc.getDruzynyWyszlyZGrupy2(*wc.grupa[k]);
-                    a = top[0];
-                    b = top[1];
+                    // Neighbouring groups cross over: 1A-2B ... 1G-2H, then 1B-2A ... 1H-2G.
+                    const std::size_t pair = k % 4, winnerGroup = 2 * pair + (k < 4 ? 0 : 1);
+                    const std::size_t runnerUpGroup = 2 * pair + (k < 4 ? 1 : 0);
+                    a = wc.getDruzynyWyszlyZGrupy2(*wc.grupa[winnerGroup])[0];
+                    b = wc.getDruzynyWyszlyZGrupy2(*wc.grupa[runnerUpGroup])[1];
                 } else {
                     const TPoziom& before = *wc.poziomy[std::size_t(r - 2)];
                     a = winnerOf(*before.mecze[2 * k]);

@@ -1,5 +1,8 @@
 // Saving the cup into a profile file and restoring it, in the group phase
 // and in the knockout phase.
+#include <fstream>
+#include <sstream>
+
 #include "datafiles/RCMFile.h"
 #include "tournament/CupTestSupport.h"
 
@@ -167,6 +170,51 @@ TEST_F(CupSaveTest, ACupSavedAfterThePlayersTeamLeftTheTeamListStillFindsIt) {
     }
     expectSameGroups(cup(), *restored->worldCup);
     EXPECT_EQ(restored->team->zwyciestwa, 1);
+}
+
+TEST_F(CupSaveTest, ACupSavedWithTheEarlierLastSixteenLoadsAsSavedAndPlaysOn) {
+    // Earlier versions paired each group's winner with its own runner-up; a
+    // cup saved then keeps its pairings and goes on to the end.
+    std::ifstream in(std::string(BRODLIN_FIXTURES_DIR) + "/tournament/saved_cup_last_sixteen.dat",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "the fixture";
+    std::stringstream text;
+    text << in.rdbuf();
+    saved.loadFromText(text.str());
+    loadTeams();
+    auto restored = std::make_unique<TProfile>();
+    setCupProfile(restored.get());
+    restored->_loadProfileWorldCup(saved);
+    ASSERT_TRUE(restored->worldCup);
+    const TWorldCup& wc = *restored->worldCup;
+    EXPECT_EQ(wc.faza, 1);
+    EXPECT_EQ(wc.poziom, 1);
+    ASSERT_TRUE(restored->team);
+    EXPECT_EQ(restored->team->id, 5);
+    EXPECT_EQ(restored->meczID, 4);
+    const TPoziom& first = *wc.poziomy[0];
+    ASSERT_EQ(first.mecze.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) {
+        const std::string where = "match " + std::to_string(k + 1);
+        const TMecz& match = *first.mecze[k];
+        ASSERT_TRUE(match.sideA && match.sideB) << where;
+        const TTeamList top = wc.getDruzynyWyszlyZGrupy2(*wc.grupa[k]);
+        EXPECT_EQ(match.sideA, top[0]) << where << ": as saved, not paired again";
+        EXPECT_EQ(match.sideB, top[1]) << where;
+    }
+    ASSERT_TRUE(restored->mecz);
+    EXPECT_EQ(restored->mecz, wc.getPlayerMecz(4));
+    EXPECT_EQ(restored->mecz, first.mecze[7]) << "the player's group was the eighth";
+    EXPECT_EQ(restored->mecz->levels.size(), levelManager().getMecz(4)->levels.size());
+
+    // Later stages pair the winners as ever, up to the cup won.
+    profile = std::move(restored);
+    profile->levelId = 1;
+    for (int r = 2; r <= 4; ++r) {
+        EXPECT_EQ(finishMatch(2, 0), "TABELE");
+        EXPECT_EQ(profile->meczID, 3 + r);
+    }
+    EXPECT_EQ(finishMatch(2, 0), "WIN-ALL");
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ Screen positions are pixels of the 1024 x 768 screen. What each screen relies on
                        at y 190 (black text), the flag cells from (353, 260), 55 x 40, six to
                        a row, and the name line at y 557 centred on x 400.
   wyborKraju/obwodka.png the frame under the picked flag (centred on its cell).
-  wyborKraju/wyborKraju.gui "next" (the other page) and "exit" (take the pick) right of
-                       the name line; next.png and exit.png 4 cells 104 x 44.
+  wyborKraju/wyborKraju.gui "next" (to the second page), "prev" in its place (back to the
+                       first, hidden at first) and "exit" (take the pick) right of the
+                       name line; next.png, prev.png and exit.png 4 cells 104 x 44.
 - check/panel.png, check.gui, font.ttf
                        the decision's panel (drawn centred) with the text block from
                        (330, 270), 400 wide, and the three text buttons "end", "shuffle" and
@@ -260,13 +261,22 @@ def _star(ctx, cx, cy, outer, inner):
 
 
 def cards_fan():
-    """Five cards of the game fanned out, the ace on top."""
+    """Ten to ace of clubs fanned about a point below them, as a hand holds cards, the ace on top.
+
+    Each card turns far enough past the one under it that the rank in that card's top-left
+    corner stays in sight, so the fan reads 10, J, Q, K, A.
+    """
     faces = Image.open(c.content_path("gfx", "cards", "faces-4.png")).convert("RGBA")
-    cell = lambda k: faces.crop((k * 80, 0, k * 80 + 80, 112)).resize((120, 168), Image.LANCZOS)
+    cell = lambda k: faces.crop((k * 80, 0, k * 80 + 80, 112)).resize((78, 109), Image.LANCZOS)
     out = Image.new("RGBA", (250, 330), (0, 0, 0, 0))
+    pivot_x, pivot_y, radius = 108, 310, 150
     for n, k in enumerate((8, 9, 10, 11, 12)):
-        card = cell(k).rotate(24 - n * 12, resample=Image.BICUBIC, expand=True)
-        out.alpha_composite(card, (int(20 + n * 14 - card.width / 2 + 60), int(120 - card.height / 2 + 60 + abs(n - 2) * 8)))
+        angle = (n - 2) * 13
+        a = math.radians(angle)
+        card = cell(k).rotate(-angle, resample=Image.BICUBIC, expand=True)
+        cx = pivot_x + radius * math.sin(a)
+        cy = pivot_y - radius * math.cos(a)
+        out.alpha_composite(card, (int(cx - card.width / 2), int(cy - card.height / 2)))
     return c.soft_shadow(out, 5, 150, (0, 3))
 
 
@@ -320,7 +330,10 @@ def result_gui():
 
 
 def pick_gui():
-    return [d._button("next", 598, 566, "next.png"), d._button("exit", 710, 566, "exit.png")]
+    # "next" shows on the first page and "prev" in its place on the second.
+    return [d._button("next", 598, 566, "next.png"),
+            'BUTTON prev { POSITION = "598 566" TYP = FSTEP_BUTTON GFX = prev.png VISIBLE = 0 }',
+            d._button("exit", 710, 566, "exit.png")]
 
 
 def check_gui():
@@ -356,6 +369,7 @@ def main():
     c.save_png(pick_back(), "gfx", "gui", "wyborKraju", "back.png")
     c.save_png(obwodka(), "gfx", "gui", "wyborKraju", "obwodka.png")
     c.save_png(d.pill_button(104, 44, d.BLUE, "More"), "gfx", "gui", "wyborKraju", "next.png")
+    c.save_png(d.pill_button(104, 44, d.BLUE, "Back"), "gfx", "gui", "wyborKraju", "prev.png")
     c.save_png(d.pill_button(104, 44, d.GREEN, "Play", "tick"), "gfx", "gui", "wyborKraju", "exit.png")
     d.write_gui(pick_gui(), "gfx", "gui", "wyborKraju", "wyborKraju.gui")
 

@@ -20,7 +20,9 @@ Screen positions are pixels of the 1024 x 768 screen. What the screen relies on:
                   sheet has a hairline under every slot, connectors from each match to the
                   slot of its winner, and the stage names over the columns.
 - play.png        4 cells 220 x 56 (FSTEP_BUTTON), the "PLAY" button at (512, 720).
-- tabele.gui      the button "PLAY".
+- menu.png        the same size, the "MENU" button in the same place, shown instead of PLAY
+                  once the cup is over.
+- tabele.gui      the buttons "PLAY" and "MENU" (hidden at first).
 """
 
 import os
@@ -289,8 +291,14 @@ def play_button():
     return dialogs.pill_button(220, 56, dialogs.GREEN, "PLAY", "tick")
 
 
+def menu_button():
+    return dialogs.pill_button(220, 56, dialogs.BLUE, "MENU")
+
+
 def gui_lines():
-    return ['BUTTON PLAY { POSITION = "512 720" TYP = FSTEP_BUTTON GFX = play.png }']
+    # A cup that is over shows MENU in the place of PLAY.
+    return ['BUTTON PLAY { POSITION = "512 720" TYP = FSTEP_BUTTON GFX = play.png }',
+            'BUTTON MENU { POSITION = "512 720" TYP = FSTEP_BUTTON GFX = menu.png VISIBLE = 0 }']
 
 
 def main():
@@ -300,6 +308,7 @@ def main():
     c.save_png(table_panel(), "gfx", "gui", "tabele", "tab_back.png")
     c.save_png(bracket_panel(), "gfx", "gui", "tabele", "tab_wc.png")
     c.save_png(play_button(), "gfx", "gui", "tabele", "play.png")
+    c.save_png(menu_button(), "gfx", "gui", "tabele", "menu.png")
     dialogs.write_gui(gui_lines(), "gfx", "gui", "tabele", "tabele.gui")
 
 
