@@ -19,7 +19,7 @@ public:
     static constexpr int INFO_Y = 88;  // whose kick, under the title
     // The board sits along the bottom edge, which neither the kick's pitch
     // nor the opponent's panel covers.
-    static constexpr int BOARD_Y = 702, BOARD_LINE = 31, BOARD_SIZE = 30;
+    static constexpr int BOARD_Y = 698, BOARD_LINE = 30, BOARD_SIZE = 30;
     static constexpr int ADVICE_Y = 716;
     // Frames the final score stays before the shoot-out ends; a click ends it sooner.
     static constexpr float RESULT_PAUSE = 180.0f;
