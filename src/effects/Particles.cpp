@@ -277,6 +277,11 @@ TParticlePtr spawnRedFall(float x, float y) {
                           svc::BLEND_LIGHT, 0, 1000);
 }
 
+void spawnLossBurst(float x, float y) {
+    for (int i = 0; i < LOSS_BURST_PARTICLES; i++)
+        spawnRedFall(x + float(svc::rand(-10, 10)), y + float(svc::rand(-10, 10)));
+}
+
 TParticlePtr spawnBurst(int n, float x, float y, float angle, float distance, TRGB rgb, int life) {
     float radians = angle * std::numbers::pi_v<float> / 180.0f;
     float x2 = x + std::cos(radians) * distance;

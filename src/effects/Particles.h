@@ -118,6 +118,10 @@ TParticlePtr spawnGreenSpark(float x, float y);
 TParticlePtr spawnColourSpark(float x, float y);
 TParticlePtr spawnSparkle(float x, float y);
 TParticlePtr spawnRedFall(float x, float y);
+// Points lost: LOSS_BURST_PARTICLES red falls, each at a random offset of
+// -10..10 pixels around (x, y).
+constexpr int LOSS_BURST_PARTICLES = 55;
+void spawnLossBurst(float x, float y);
 // Angle in degrees; flies distance pixels that way.
 TParticlePtr spawnBurst(int n, float x, float y, float angle, float distance, TRGB rgb, int life);
 TParticlePtr spawnPuff(float x, float y);

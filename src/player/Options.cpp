@@ -114,13 +114,10 @@ int TOptions::changeVolume(int bar, float step) {
 int TOptions::switchMute() {
     mute = mute ? 0 : 1;
     soundSettings().mute = mute;
-    if (playingLevel && playingLevel()) {
-        if (mute) {
-            globalSnd().stopAllMusic();
-        } else {
-            globalSnd().playMusicBack();
-        }
-    }
+    if (mute)
+        globalSnd().stopAllMusic();
+    else
+        globalSnd().playMusicBack();
     return 0;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The machine-wide settings: full screen or window, the three volumes and
-// the mute switch of the match music. TOptions reads and writes the
+// the mute switch of all music. TOptions reads and writes the
 // settings file, opens the graphics mode and keeps the sound manager's
 // volumes (soundSettings()) in step with its own. The options screen that
 // shows them is built on top of this and only calls these operations.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +26,7 @@ float clampVolume(float volume);
 class TOptions {
 public:
     int fullScreen = 1;  // 1 full screen, 0 window
-    int mute = 0;        // 1 silences the match music
+    int mute = 0;        // 1 silences all music
     float soundVol = 0.4f;
     float musicVol = 0.3f;
     float commentVol = 1.0f;
@@ -38,9 +37,6 @@ public:
     // line: openScreen uses it instead of fullScreen, saveOptions still
     // writes fullScreen. switchScreen drops it.
     std::optional<int> runFullScreen;
-    // True while the player is playing a level (installed by the shell);
-    // unset means never.
-    std::function<bool()> playingLevel;
 
     int setup() { return 0; }
     // Reads the settings file, writing one with the defaults first when it
@@ -59,9 +55,8 @@ public:
     // a click or drag on the bar does.
     int setVolume(int bar, float volume);
     float volume(int bar) const;
-    // Flips mute; while a level is played, muting pauses the music and
-    // unmuting brings it back; elsewhere only the flag changes and the next
-    // level starts without music.
+    // Flips mute, the switch of all music: muting pauses the piece playing
+    // and keeps every later one silent; unmuting brings back the latest.
     int switchMute();
 
     // Whether this run shows full screen (the override, else fullScreen).

@@ -38,6 +38,13 @@ int TEnemyGoal::stopEvent() {
     return 0;
 }
 
+// Escape never decides the shot: it does what the button in view does.
 void TEnemyGoal::_handleKeys() {
-    if (svc::keyHit(KEY_ESCAPE) && state != "END") goExit();
+    if (!svc::keyHit(KEY_ESCAPE)) return;
+    if (state == "BEGIN" || state == "RANDOM") {
+        land();
+        stopEvent();
+    } else if (pickedEvent && state != "END") {
+        useEvent();
+    }
 }

@@ -3,7 +3,9 @@
 // outcomes of an attack on its cards; the player stops the cycling, and a
 // "goal" card means the opponent scores, any other card a saved attack.
 // It runs over the match screen or over the penalty shoot-out, which it
-// leaves undarkened. Escape ends it at once, before a pick with no goal.
+// leaves undarkened. Escape stands for the button in view: before a pick it
+// stops the cards (landing the panel first if it still bounces), after a
+// pick it confirms; it never ends the shot without a card.
 //
 // Ownership: one screen for the whole run (enemyGoal()).
 #include "screens/EventCardPanel.h"

@@ -414,6 +414,14 @@ void TEventCardPanel::handleInput() {
     _handleKeys();
 }
 
+void TEventCardPanel::land() {
+    if (state != "BEGIN") return;
+    jump = jumpH = 0;
+    jumpPer = dJumpPer = 0;
+    gAlpha = 1;
+    state = "RANDOM";
+}
+
 int TEventCardPanel::stopEvent() {
     if (events.empty()) return 0;
     pickedEvent = events[std::size_t(ind)];

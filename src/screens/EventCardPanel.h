@@ -102,6 +102,9 @@ public:
     virtual int _preparePick();
     int _prepareGui();
 
+    // The panel comes to rest at once with its cards in view, as if its
+    // bounce had ended.
+    void land();
     // The card shown now becomes the pick.
     virtual int stopEvent();
     // The player confirmed the pick.

@@ -184,10 +184,8 @@ void TMainGame::_prepareHint() {
 
 void TMainGame::_prepareSounds() {
     pickedCommentator = matchProfile().meczID % 2 == 1 ? "" : "kalvo-";
-    if (soundSettings().mute)
-        globalSnd().stopAllMusic();
-    else
-        globalSnd().playLevelMusic();
+    // Under mute the tune only waits for the switch.
+    globalSnd().playLevelMusic();
     if (getMatchLevelNumber() == 1) {
         globalSnd().playIntroComment(pickedCommentator, 1);
         createImageCaption(captionImage(8), BANNER.x, BANNER.y, 2000);
@@ -631,6 +629,10 @@ void TMainGame::goalShown() {
     createSpinCaption(captionImage(svc::rand(3, 5)), CENTRE.x, CENTRE.y, 3000);
     createImageCaption(captionImage(6), BANNER.x, BANNER.y, 2000);
     showWyniki();
+}
+
+void TMainGame::pointsLost(int /*points*/) {
+    spawnLossBurst(SCORE_LANDING.x, SCORE_LANDING.y);
 }
 
 void TMainGame::opponentGoalShown() {

@@ -161,6 +161,7 @@ public:
     void passGiven() override;
     TEffectPtr sendPoints(int points, const TDim& from) override;
     void goalShown() override;
+    void pointsLost(int points) override;
     void opponentGoalShown() override;
     void log(std::string_view line) override;
     bool clickSpecial(TCard& card) override;

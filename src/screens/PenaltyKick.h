@@ -6,7 +6,8 @@
 // the goal line is a goal, even if it rebounds afterwards; one that meets
 // the keeper bounces back and stops; one that leaves the screen is a miss.
 // The result comes 1000 ms after the ball has left or stopped: a goal fades
-// out at once, a miss first shows its pop-up. It runs over another screen
+// out at once, a miss first shows its pop-up. A line on the pitch says what
+// to do at each step, and a dotted line shows where the arrow aims. It runs over another screen
 // (the match screen when none is given) and returns 1 for a goal.
 //
 // The flight is stepped in fixed steps of one 60 Hz frame, whatever the
@@ -24,6 +25,7 @@
 #include "screens/Ekran.h"
 #include "screens/LaterScreens.h"
 #include "services/Image.h"
+#include "services/ImageFont.h"
 #include "services/Records.h"
 
 class TMainGame;
@@ -45,6 +47,9 @@ public:
     static constexpr float GAUGE_X = 760, GAUGE_Y = 470;
     // The middle of the goal mouth as drawn, where a goal lights the net.
     static constexpr float NET_X = 517, NET_Y = 171;
+    // The line telling what to do now, on the pitch below the playing field.
+    static constexpr float HELP_Y = 640;
+    static constexpr int HELP_SIZE = 22;
 
     TPenaltyKick();
     ~TPenaltyKick() override;
@@ -81,6 +86,10 @@ public:
     int _drawPaletka();
     int _drawStrzalka();
     int _drawPower();
+    // Where the arrow sends the ball: a dotted line up to the goal line.
+    int _drawAim();
+    // What the player does now: aim, then let go; and the gauge's label.
+    int _drawHelp();
     // Once the ball is in, the net glows, pulsing, until the screen has gone.
     int _drawNetFlash();
 
@@ -105,6 +114,8 @@ public:
     float kier = 1;
     float gSpeed = 3;
     std::string txtWin, txtLose, txtInfo;
+    std::string txtPower, txtGauge;  // what to do while charging; the gauge's label
+    svc::TImageFontPtr helpFont;
     float ballTurn = 0;  // the ball's spin in flight, in degrees
 
 protected:

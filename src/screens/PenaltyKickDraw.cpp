@@ -1,12 +1,15 @@
 // What the penalty kick loads for its looks and how it draws a frame.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "datafiles/ImageChecked.h"
 #include "datafiles/TxtFile.h"
+#include "screens/MainGame.h"
 #include "screens/PenaltyKick.h"
 #include "services/Clock.h"
 #include "services/Graphics.h"
+#include "services/ImageFont.h"
 
 namespace {
 // How dark the screen underneath goes behind the pitch.
@@ -30,6 +33,9 @@ int TPenaltyKick::setup() {
     txtWin = txtLine(texts, 1);
     txtLose = txtLine(texts, 2);
     txtInfo = txtLine(texts, 3);
+    txtPower = txtLine(texts, 4);
+    txtGauge = txtLine(texts, 5);
+    helpFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", HELP_SIZE, svc::FONT_SMOOTH);
     ball = loadCentred("ball.png");
     paletka = loadCentred("paletka.png");
     field = loadCentred("field.png");
@@ -47,10 +53,12 @@ int TPenaltyKick::draw() {
     _drawBack();
     _drawField();
     _drawNetFlash();
+    _drawAim();
     _drawBall();
     _drawPaletka();
     _drawStrzalka();
     _drawPower();
+    _drawHelp();
     svc::resetDrawState();
     _drawMouse();
     return 0;
@@ -59,9 +67,13 @@ int TPenaltyKick::draw() {
 int TPenaltyKick::_drawBack() {
     if (ekran && ekran != this) ekran->draw();
     svc::resetDrawState();
-    svc::setAlpha(BACK_DARKNESS * alpha);
-    svc::setColour(0, 0, 0);
-    svc::drawRect(0, 0, 1024, 768);
+    // The match goes dark behind the kick; a screen of its own (the
+    // shoot-out's board) stays readable around the pitch.
+    if (matchGame && ekran == static_cast<TEkran*>(matchGame)) {
+        svc::setAlpha(BACK_DARKNESS * alpha);
+        svc::setColour(0, 0, 0);
+        svc::drawRect(0, 0, 1024, 768);
+    }
     svc::setColour(255, 255, 255);
     svc::setAlpha(alpha);
     svc::drawImage(field, 512, 384);
@@ -123,5 +135,41 @@ int TPenaltyKick::_drawPower() {
     float left = GAUGE_X - float(svc::imageWidth(power)) / 2 + FILL_LEFT;
     float top = GAUGE_Y - float(svc::imageHeight(power)) / 2 + FILL_TOP + fillH - shown;
     svc::drawSubImageRect(powerFill, left, top, fillW, shown, 0, fillH - shown, fillW, shown);
+    return 0;
+}
+
+int TPenaltyKick::_drawAim() {
+    if (state != "WAIT" && state != "POWER") return 0;
+    // Dots every 18 pixels along the arrow's line, from past the arrow's tip
+    // to the goal line, fading toward the goal.
+    const float heading = (k - 90) * std::numbers::pi_v<float> / 180;
+    const float dx = std::cos(heading), dy = std::sin(heading);
+    const float reach = (bally - (bramkaDim.y + bramkaDim.h)) / -dy;
+    svc::setColour(255, 255, 255);
+    for (float d = 150; d < reach; d += 18) {
+        svc::setAlpha(alpha * (0.8f - 0.45f * d / reach));
+        svc::drawRect(ballX + dx * d - 2.5f, bally + dy * d - 2.5f, 5, 5);
+    }
+    svc::setAlpha(alpha);
+    return 0;
+}
+
+int TPenaltyKick::_drawHelp() {
+    if (state != "WAIT" && state != "POWER") return 0;
+    svc::setImageFont(helpFont);
+    const std::string& help = state == "WAIT" ? txtInfo : txtPower;
+    float x = std::trunc(512 - float(svc::textWidth(help)) / 2);
+    svc::setColour(0, 0, 0);
+    svc::setAlpha(alpha * 0.6f);
+    svc::drawText(help, x + 2, HELP_Y + 2);
+    svc::setColour(255, 255, 255);
+    svc::setAlpha(alpha);
+    svc::drawText(help, x, HELP_Y);
+    // The gauge's name over it.
+    float labelX = std::trunc(GAUGE_X - float(svc::textWidth(txtGauge)) / 2);
+    float labelY = GAUGE_Y - float(svc::imageHeight(power)) / 2 - float(HELP_SIZE) - 8;
+    svc::setColour(255, 222, 120);
+    svc::drawText(txtGauge, labelX, labelY);
+    svc::setColour(255, 255, 255);
     return 0;
 }

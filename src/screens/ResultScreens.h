@@ -145,7 +145,8 @@ public:
 protected:
     void _loadTexts(const TTxtFile& texts) override;
     void _onOpening() override;
-    bool _withKonfetti() const override { return true; }
+    // Confetti celebrate a win only.
+    bool _withKonfetti() const override { return _outcome() > 0; }
     void _drawTexts() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "screens/ShootOut.h"
 
 #include "datafiles/TxtFile.h"
+#include "gui/Mouse.h"
 #include "screens/LaterScreens.h"
 #include "screens/SystemTick.h"
 #include "services/DeltaTime.h"
@@ -24,6 +25,7 @@ int TRemisScreen::setup() {
     back = svc::loadImage("gfx/backgrounds/background-3.jpg", svc::IMAGE_DEFAULT_FLAGS);
     titlefont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 66, svc::FONT_SMOOTH);
     dataFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", 36, svc::FONT_SMOOTH);
+    boardFont = svc::loadImageFont("gfx/fonts/bluehigh.ttf", BOARD_SIZE, svc::FONT_SMOOTH);
     TTxtFile texts = loadTxtFile("txt/remis.txt");
     txtTitle = txtLine(texts, 1);
     for (int side = 0; side < 2; side++) {
@@ -31,6 +33,7 @@ int TRemisScreen::setup() {
         txtPorada[side] = txtLine(texts, 4 + side);
         txtShots[side] = txtLine(texts, 6 + side);
         txtGoals[side] = txtLine(texts, 8 + side);
+        txtResult[side] = txtLine(texts, 10 + side);
     }
     return 0;
 }
@@ -40,9 +43,11 @@ int TRemisScreen::prepare() {
     kto = 1;
     faza = 0;
     wynik1 = wynik2 = 0;
+    total1 = total2 = 0;
     ile1 = ile2 = FIRST_PHASE_KICKS;
     kicksTaken = 0;
     sinceKick_ = 0;
+    sinceResult_ = 0;
     // The shoot-out comes up out of black.
     fade = 1;
     dFade = 0;
@@ -60,7 +65,12 @@ std::string TRemisScreen::mainLoop() {
 int TRemisScreen::update() {
     systemTick();
     _updateFade();
-    if (fade != 0 || !result.empty()) return 0;
+    if (!result.empty()) {
+        sinceResult_ += delta;
+        if (sinceResult_ >= RESULT_PAUSE) dFade = 1;
+        return 0;
+    }
+    if (fade != 0) return 0;
     sinceKick_ += delta;
     if (sinceKick_ < KICK_PAUSE) return 0;
     sinceKick_ = 0;
@@ -72,12 +82,16 @@ void TRemisScreen::_kick() {
     TPenaltyKicks& kicks = *laterScreens().penaltyKicks;
     kicksTaken++;
     if (kto == 1) {
-        wynik1 += kicks.playerKick(this);
+        int goal = kicks.playerKick(this);
+        wynik1 += goal;
+        total1 += goal;
         ile1--;
         kto = 2;
         return;
     }
-    wynik2 += kicks.opponentKick(this);
+    int goal = kicks.opponentKick(this);
+    wynik2 += goal;
+    total2 += goal;
     ile2--;
     kto = 1;
     if (ile1 == 0 && ile2 == 0) _endOfRound();
@@ -86,8 +100,9 @@ void TRemisScreen::_kick() {
 void TRemisScreen::_endOfRound() {
     svc::debugLog("ROZ  - ILE1 = " + std::to_string(ile1) + "  ILE2 : " + std::to_string(ile2));
     if (wynik1 != wynik2) {
+        // The final score stays up a while before the shoot-out fades out.
         result = wynik1 > wynik2 ? "WIN" : "LOSE";
-        dFade = 1;
+        sinceResult_ = 0;
         return;
     }
     // Level: one more kick each, from nothing, until a turn has a winner.
@@ -114,20 +129,46 @@ int TRemisScreen::draw() {
 
     svc::setImageFont(titlefont);
     _drawShadowed(txtTitle, float(512 - svc::textWidth(txtTitle) / 2), 10, 255, 255, 255);
-    svc::setImageFont(dataFont);
-    const std::string& info = txtInfo[kto == 2 ? 1 : 0];
-    // Under the title rather than across its lower half.
-    _drawShadowed(info, float(512 - svc::textWidth(info) / 2), float(INFO_Y), 255, 255, 255);
-    _drawShadowed(txtShots[0] + std::to_string(ile1), 38, 68, 0, 200, 0);
-    _drawShadowed(txtGoals[0] + std::to_string(wynik1), 38, 98, 0, 200, 0);
-    std::string shots2 = txtShots[1] + std::to_string(ile2), goals2 = txtGoals[1] + std::to_string(wynik2);
-    _drawShadowed(shots2, float(982 - svc::textWidth(shots2)), 68, 255, 0, 0);
-    _drawShadowed(goals2, float(982 - svc::textWidth(goals2)), 98, 255, 0, 0);
-    svc::setImageFont(titlefont);
-    const std::string& advice = txtPorada[kto == 2 ? 1 : 0];
-    _drawShadowed(advice, float(512 - svc::textWidth(advice) / 2), 675, 255, 255, 0);
+    if (result.empty()) {
+        svc::setImageFont(dataFont);
+        const std::string& info = txtInfo[kto == 2 ? 1 : 0];
+        // Under the title rather than across its lower half.
+        _drawShadowed(info, float(512 - svc::textWidth(info) / 2), float(INFO_Y), 255, 255, 255);
+        const std::string& advice = txtPorada[kto == 2 ? 1 : 0];
+        _drawShadowed(advice, float(512 - svc::textWidth(advice) / 2), float(ADVICE_Y), 255, 255, 0);
+    } else {
+        _drawFinalScore();
+    }
+    _drawBoard();
     svc::setColour(255, 255, 255);
     _drawFade();
     _drawMouse();
     return 0;
+}
+
+// Kicks left and goals of each side, the player's on the left in green, the
+// opponent's on the right in red.
+void TRemisScreen::_drawBoard() {
+    svc::setImageFont(boardFont);
+    const float shotsY = float(BOARD_Y), goalsY = float(BOARD_Y + BOARD_LINE);
+    _drawShadowed(txtShots[0] + std::to_string(ile1), 38, shotsY, 0, 200, 0);
+    _drawShadowed(txtGoals[0] + std::to_string(wynik1), 38, goalsY, 0, 200, 0);
+    std::string shots2 = txtShots[1] + std::to_string(ile2), goals2 = txtGoals[1] + std::to_string(wynik2);
+    _drawShadowed(shots2, float(982 - svc::textWidth(shots2)), shotsY, 255, 0, 0);
+    _drawShadowed(goals2, float(982 - svc::textWidth(goals2)), goalsY, 255, 0, 0);
+}
+
+void TRemisScreen::_drawFinalScore() {
+    const std::string score = std::to_string(total1) + " : " + std::to_string(total2);
+    const std::string& verdict = txtResult[result == "WIN" ? 0 : 1];
+    svc::setImageFont(titlefont);
+    _drawShadowed(score, float(512 - svc::textWidth(score) / 2), 300, 255, 255, 255);
+    svc::setImageFont(dataFont);
+    int r = result == "WIN" ? 0 : 255, g = result == "WIN" ? 220 : 60;
+    _drawShadowed(verdict, float(512 - svc::textWidth(verdict) / 2), 390, r, g, 0);
+}
+
+void TRemisScreen::handleInput() {
+    // The final score can be clicked away.
+    if (!result.empty() && mouse().leftPressed) dFade = 1;
 }

@@ -18,7 +18,6 @@
 #include "screens/MainGame.h"
 #include "services/Clock.h"
 #include "services/DeltaTime.h"
-#include "services/Input.h"
 #include "services/Log.h"
 
 namespace {
@@ -192,6 +191,8 @@ void TTutorialObj::setTips(std::vector<TTutorialTipPtr> tips) {
     actTip = nullptr;
     ekr = nullptr;
     tipProfile_ = nullptr;
+    lastClick_ = -QUIET_MS;
+    takesClicks_ = false;
 }
 
 // ---- Which tips are waiting ----
@@ -220,8 +221,6 @@ void TTutorialObj::startTutorial(std::string_view tipId) {
 
 void TTutorialObj::startTutorial(const TTutorialTipPtr& tip) {
     if (!tip || !_waiting(*tip)) return;
-    svc::flushMouse();
-    mouse().clear();
     TProfile& profile = profileManager().activeProfile();
     profile.lekcjeTutoriala.push_back(tip->id);
     tipProfile_ = &profile;
@@ -234,7 +233,14 @@ void TTutorialObj::hideAll() {
 }
 
 bool TTutorialObj::holdsMouse() const {
-    return actTip && actTip->a > 0 && !actTip->erase;
+    const TMouse& m = mouse();
+    return takesClicks_ && actTip && actTip->covers(m.x, m.y);
+}
+
+bool TTutorialObj::_quiet(TEkran& screen, int now) const {
+    if (now - lastClick_ < QUIET_MS) return false;
+    auto* game = dynamic_cast<TMainGame*>(&screen);
+    return !game || game->nothingIsHappening();
 }
 
 // A new quest empties the profile's list of shown tips, and another profile
@@ -305,8 +311,13 @@ bool TTutorialObj::_belongsTo(const TTutorialTip& tip, const TEkran& screen) {
 
 int TTutorialObj::updateOver(TEkran& screen) {
     ekr = &screen;
+    const int now = svc::milliSecs();
+    const TMouse& m = mouse();
+    if (m.leftPressed || m.rightPressed) lastClick_ = now;
     _dropStaleTip();
     if (!actTip) {
+        takesClicks_ = false;
+        if (!_quiet(screen, now)) return 0;
         for (const TTutorialTipPtr& tip : tutorialTips) {
             if (tip->screen != upperCase(screen.id) || !_waiting(*tip) || !check(*tip, screen)) continue;
             if (_hasItsCards(*tip, screen)) {
@@ -323,13 +334,15 @@ int TTutorialObj::updateOver(TEkran& screen) {
     if (!_belongsTo(*actTip, screen)) return 0;
     TTutorialTipPtr tip = actTip;  // kept alive while its frame runs
     if (auto* game = dynamic_cast<TMainGame*>(&screen)) game->prepareHint();
-    if (!tip->updateAlpha(delta)) {
+    if (!tip->updateAlpha(delta, now)) {
         actTip = nullptr;
+        takesClicks_ = false;
         return 0;
     }
     _updateActions(*tip, screen);
     _updateErase(*tip, screen);
     tip->updateArrows();
+    takesClicks_ = !tip->erase && tip->shownFor(CLICK_GRACE_MS, now);
     return 0;
 }
 
@@ -359,7 +372,9 @@ void TTutorialObj::_runAction(TTutorialTip& tip, TEkran& screen) {
     if (key == "WAIT") {
         done = svc::milliSecs() > tip.time;
     } else if (key == "SHOW-ME") {
-        tip.dA = 1;
+        // It waits for a quiet moment, so that it never comes up under a click.
+        done = _quiet(screen, svc::milliSecs());
+        if (done) tip.dA = 1;
     } else if (key == "HIDE-ME") {
         tip.dA = 0;
     } else if (key == "ARROW") {
@@ -406,8 +421,12 @@ void TTutorialObj::_updateErase(TTutorialTip& tip, TEkran&) {
 
 bool TTutorialObj::_eraseConditionHolds(const TTutorialTip& tip, const TTipWords& words) const {
     if (words.empty()) return true;
-    if (words[0] != "MOUSE" || tip.a < 1) return false;
+    // Only a click meant for the tip sends it away: on its frame, or on
+    // nothing the screen under it can use (over the match, a card).
+    if (words[0] != "MOUSE" || !takesClicks_ || &tip != actTip.get()) return false;
     const TMouse& m = mouse();
+    auto* game = dynamic_cast<TMainGame*>(ekr);
+    if (game && game->over && !tip.covers(m.x, m.y)) return false;
     const std::string button = words.size() > 1 ? upperCase(words[1]) : "";
     if (button == "LEFT") return m.leftPressed != 0;
     if (button == "RIGHT") return m.rightPressed != 0;

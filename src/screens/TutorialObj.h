@@ -81,9 +81,19 @@ public:
     int bylTutorial(std::string_view tipId) const;
     // Sends the running tip away.
     void hideAll();
-    // True while a tip is on screen and not yet going away: a click then
-    // belongs to the tip, not to what lies under it.
+    // True when the running tip had been wholly shown for CLICK_GRACE_MS in
+    // the frame last drawn, and is not going away: it has been seen, and
+    // a click may be meant for it. A click that comes sooner was aimed
+    // before the tip was there.
+    bool takesClicks() const { return takesClicks_; }
+    // A press now belongs to the tip, not to what lies under it: the tip
+    // takes clicks and the pointer is on its frame. A click on a card
+    // beside the tip plays the card and leaves the tip.
     bool holdsMouse() const;
+    static constexpr int CLICK_GRACE_MS = 500;
+    // A tip starts, and fades in, only in a quiet moment: no click for this
+    // long and, over the match, no card on the move.
+    static constexpr int QUIET_MS = 1000;
 
     // Word-array tests and steps, public for the tests.
     bool checkCondition(const TTipWords& words, TEkran& screen) const;
@@ -99,6 +109,7 @@ public:
 
 private:
     bool _waiting(const TTutorialTip& tip) const;
+    bool _quiet(TEkran& screen, int now) const;
     // A tip that needs a card of the table (ARROW KLODKA, ARROW KLUCZ) and
     // finds none is skipped: it counts as shown and does not run.
     bool _hasItsCards(const TTutorialTip& tip, TEkran& screen) const;
@@ -112,6 +123,8 @@ private:
     bool _eraseConditionHolds(const TTutorialTip& tip, const TTipWords& words) const;
 
     const TProfile* tipProfile_ = nullptr;  // the profile the running tip was started for
+    int lastClick_ = -QUIET_MS;             // when the last press came (ms)
+    bool takesClicks_ = false;              // holdsMouse, as of the frame last drawn
 };
 
 TTutorialObj& tutorial();

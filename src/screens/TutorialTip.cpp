@@ -43,6 +43,7 @@ void TArrow::draw(const svc::TImagePtr& image) const {
 
 void TTutorialTip::reset() {
     a = dA = 0;
+    shownAt = -1;
     erase = 0;
     time = 0;
     actions = script;
@@ -72,10 +73,21 @@ void TTutorialTip::countDims() {
     ty = int(top + 2 * line);
 }
 
-bool TTutorialTip::updateAlpha(float frameDelta) {
+bool TTutorialTip::updateAlpha(float frameDelta, int now) {
     if (erase) dA = 0;
     stepRamp(a, dA, FADE_STEP, frameDelta);
+    if (a == 1 && shownAt < 0) shownAt = now;
     return !(a == 0 && dA == 0 && erase);
+}
+
+bool TTutorialTip::shownFor(int ms, int now) const {
+    return a == 1 && shownAt >= 0 && now - shownAt >= ms;
+}
+
+bool TTutorialTip::covers(int x, int y) const {
+    if (!back) return false;
+    const float halfW = float(svc::imageWidth(back)) / 2, halfH = float(svc::imageHeight(back)) / 2;
+    return std::abs(float(x) - dim.x) <= halfW && std::abs(float(y) - dim.y) <= halfH;
 }
 
 void TTutorialTip::updateArrows() {

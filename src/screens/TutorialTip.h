@@ -45,8 +45,9 @@ public:
     svc::TImageFontPtr font;
     svc::TImagePtr back;
     float a = 0, dA = 0;
-    int time = 0;   // when a running WAIT ends (ms)
-    int erase = 0;  // 1 once the tip is going away
+    int shownAt = -1;  // when it was first wholly shown (ms); -1 until then
+    int time = 0;      // when a running WAIT ends (ms)
+    int erase = 0;     // 1 once the tip is going away
     int tx = 0, ty = 0, tw = 0;
     int titleX = 0, titleY = 0;
     TTipWords actAction;  // the action being run; empty when none
@@ -57,8 +58,13 @@ public:
     void hide();
     // The places of the title and the text block inside the frame.
     void countDims();
-    // The fade of the tip; false once it has gone away for good.
-    bool updateAlpha(float frameDelta);
+    // The fade of the tip, `now` the clock in ms; false once it has gone away
+    // for good.
+    bool updateAlpha(float frameDelta, int now);
+    // Shown wholly for at least `ms` by `now`: a click then is meant for it.
+    bool shownFor(int ms, int now) const;
+    // Whether the point lies on its frame.
+    bool covers(int x, int y) const;
     void updateArrows();
     void addArrow(float x, float y, float rot);
     // True while the current action is a WAIT that has not ended.

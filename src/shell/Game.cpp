@@ -90,7 +90,6 @@ int setupGame() {
     // The command line chooses for this run only; the settings file keeps
     // the player's own choice.
     if (runSettings.fullScreen) options().runFullScreen = *runSettings.fullScreen ? 1 : 0;
-    options().playingLevel = [] { return Control::isPlayerPlayingLevel() != 0; };
     if (!options().openScreen()) {
         svc::messageBox("No graphics mode could be opened.", true);
         svc::endProgram(1);

@@ -13,7 +13,9 @@
 namespace {
 constexpr int COMMENT_SILENCE_MS = 10000;
 constexpr float FADE_STEP = 0.03f;
-constexpr int LEVEL_MUSIC_CHOICES = 7;
+// The tunes a level may play are the entries named so; the menu's, the
+// tables' and the result tunes have names of their own.
+constexpr std::string_view LEVEL_MUSIC_PREFIX = "level-";
 
 // The kind words of the table (upper case) and the id stems of the phrases.
 const char* kindStem(int k) {
@@ -303,10 +305,20 @@ int TGlobalSnd::loseLevel() {
     return playMyMusic("match-lost");
 }
 
+std::vector<TMusicDataPtr> TGlobalSnd::levelMusics() const {
+    std::vector<TMusicDataPtr> tunes;
+    for (const TMusicDataPtr& music : musics) {
+        std::string_view id = music->id;
+        if (sameTextNoCase(id.substr(0, LEVEL_MUSIC_PREFIX.size()), LEVEL_MUSIC_PREFIX))
+            tunes.push_back(music);
+    }
+    return tunes;
+}
+
 int TGlobalSnd::playLevelMusic() {
-    int r = svc::rand(1, LEVEL_MUSIC_CHOICES);
-    if (r > int(musics.size())) return 0;
-    return playMyMusic(musics[r - 1]);
+    std::vector<TMusicDataPtr> tunes = levelMusics();
+    if (tunes.empty()) return 0;
+    return playMyMusic(tunes[std::size_t(svc::rand(1, int(tunes.size())) - 1)]);
 }
 
 int TGlobalSnd::mustPlayNewMusic() const {
@@ -319,6 +331,7 @@ int TGlobalSnd::playMyMusic(std::string_view id) {
 
 int TGlobalSnd::playMyMusic(const TMusicDataPtr& music) {
     if (!music || !music->snd) return 0;
+    if (settings->mute) return _keepSilent(music);
     if (!mustPlayNewMusic()) {
         // A third piece during a cross-fade: the one already fading out is
         // cut, since a released one-shot channel would play on unfaded.
@@ -333,6 +346,18 @@ int TGlobalSnd::playMyMusic(const TMusicDataPtr& music) {
     svc::SetPaused(newMusicCHN, 0);
     newPer = 0.0f;
     return 1;
+}
+
+int TGlobalSnd::_keepSilent(const TMusicDataPtr& music) {
+    for (svc::TChannelPtr* channel : {&oldMusicCHN, &newMusicCHN}) {
+        svc::Stop(*channel);
+        channel->reset();
+    }
+    oldMusicData.reset();
+    newMusicData = music;
+    oldPer = 0.0f;
+    newPer = 0.0f;
+    return 0;
 }
 
 int TGlobalSnd::stopAllMusic() {

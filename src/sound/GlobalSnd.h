@@ -19,8 +19,8 @@
 
 #include "sound/SoundData.h"
 
-// The volumes the sound manager reads, each from 0 to 1, and the match-music
-// mute switch. The options own them; this small object stands for the
+// The volumes the sound manager reads, each from 0 to 1, and the switch that
+// mutes all music. The options own them; this small object stands for the
 // options until they are built.
 struct TSoundSettings {
     float soundVol = 0.4f;    // effects
@@ -74,10 +74,16 @@ public:
 
     int playMySound(std::string_view id);
     int playMySound(const TSoundDataPtr& sound);
+    // One of the level tunes (levelMusics), drawn at random; 0 when there is none.
     int playLevelMusic();
+    // The entries whose id begins with "level-", in catalogue order.
+    std::vector<TMusicDataPtr> levelMusics() const;
     int stopAllMusic();
     int playMusicBack();
     int playMyMusic(std::string_view id);
+    // Cross-fades to the piece; 1 when it started. While mute is on nothing
+    // sounds and 0 is returned, but the piece is remembered, so that
+    // playMusicBack brings it in when mute is switched off.
     int playMyMusic(const TMusicDataPtr& music);
     int setCommentVol(float v);
     int setMusicVol(float v);
@@ -123,6 +129,8 @@ private:
     int _requestComment(const std::string& prefix, int interrupt, int k, bool gated);
     int _queueComment(const std::string& id, int interrupt, int k);
     int _countPhrases(const std::string& stem, int k) const;
+    // Mute is on: every music channel stops and the piece waits in newMusicData.
+    int _keepSilent(const TMusicDataPtr& music);
 
     // The music channels that pauseSounds paused, so resumeSounds wakes only
     // those and leaves music that was stopped on purpose (mute) alone.

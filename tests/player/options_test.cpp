@@ -1,6 +1,6 @@
 // The options as data: the settings file on first start and across runs,
-// the volume steps and clamps, dragging past the bars' ends, mute during a
-// level and elsewhere, and the command line's one-run screen mode.
+// the volume steps and clamps, dragging past the bars' ends, mute on every
+// screen, and the command line's one-run screen mode.
 #include "player/Options.h"
 
 #include <gtest/gtest.h>
@@ -187,27 +187,15 @@ protected:
     int musicPaused() { return svc::ChannelPaused(globalSnd().newMusicCHN); }
 };
 
-TEST_F(OptionsMuteTest, DuringALevelMutePausesTheMusicAndUnmuteBringsItBack) {
-    options.playingLevel = [] { return true; };
+TEST_F(OptionsMuteTest, MutePausesTheMusicOnEveryScreenAndUnmuteBringsItBack) {
     options.switchMute();
     EXPECT_EQ(options.mute, 1);
     EXPECT_EQ(soundSettings().mute, 1);
-    EXPECT_EQ(musicPaused(), 1);
+    EXPECT_EQ(musicPaused(), 1) << "the menu's tune stops too";
+    EXPECT_EQ(globalSnd().playMyMusic("menu"), 0) << "and no tune starts while muted";
     options.switchMute();
     EXPECT_EQ(options.mute, 0);
-    EXPECT_EQ(musicPaused(), 0);
-}
-
-TEST_F(OptionsMuteTest, ElsewhereMuteOnlyChangesTheFlag) {
-    bool playing = false;
-    options.playingLevel = [&playing] { return playing; };
-    options.switchMute();
-    EXPECT_EQ(options.mute, 1);
-    EXPECT_EQ(soundSettings().mute, 1) << "the next level starts without music";
-    EXPECT_EQ(musicPaused(), 0) << "the menu music goes on";
-
-    TOptions withoutHook;
-    withoutHook.switchMute();
+    ASSERT_TRUE(svc::Playing(globalSnd().newMusicCHN));
     EXPECT_EQ(musicPaused(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "DialogTestSupport.h"
 #include "cardgame/Card.h"
 #include "datafiles/TxtFile.h"
+#include "effects/Konfetti.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "levels/Level.h"
@@ -253,6 +254,31 @@ TEST_F(CupScreensTest, EveryRoundHasItsOwnWordsAfterAMatch) {
         texts.insert(info);
     }
     EXPECT_EQ(texts.size(), std::size(cases)) << "no two rounds or outcomes share their words";
+}
+
+TEST_F(CupScreensTest, ConfettiFallOnlyAfterAWonMatch) {
+    struct Case {
+        int wynik1, wynik2;  // the player is side A
+        bool confetti;
+    };
+    const Case cases[] = {{2, 1, true}, {1, 1, false}, {0, 0, false}, {0, 2, false}};
+    for (const Case& c : cases) {
+        auto mecz = std::make_shared<TMecz>();
+        mecz->sideA = poland;
+        mecz->sideB = brazil;
+        mecz->wynik1 = c.wynik1;
+        mecz->wynik2 = c.wynik2;
+        profileManager().activeProfile().mecz = mecz;
+        TWatched<TMatchEndInfo> screen;
+        screen.setup();
+        screen.frameLimit = 120;  // two seconds: about forty pieces when it rains
+        screen.mainLoop();
+        const std::string score = std::to_string(c.wynik1) + ":" + std::to_string(c.wynik2);
+        if (c.confetti)
+            EXPECT_GT(TKonfetti::all().size(), 20u) << score;
+        else
+            EXPECT_EQ(TKonfetti::all().size(), 0u) << score;
+    }
 }
 
 // --- the country choice ----------------------------------------------------------------

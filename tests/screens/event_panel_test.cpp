@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -388,6 +389,41 @@ TEST_F(EventPanelTest, EachEventChangesTheMatchAsItsCardSays) {
     }
 }
 
+TEST_F(EventPanelTest, PointsLostToAnEventBurstRedAtTheScore) {
+    struct Case {
+        int id;
+        int findBallAnswer;
+        int burst;  // red falls that start within 10 pixels of the score
+    };
+    const Case cases[] = {
+        {9, 0, LOSS_BURST_PARTICLES},  // the ball not found: 500 points lost
+        {9, 1, 0},
+        {11, 0, 0},  // points won
+        {10, 0, 0},  // the pass lost, not points
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        game->rules.show = game.get();  // the screen shows what the rules do
+        mecz->punkty = 1000;
+        findBall.answer = c.findBallAnswer;
+        particleList.clear();
+        applyEventEffect(*game, c.id);
+        int burst = 0, elsewhere = 0;
+        particleList.forEach([&](TEffect& effect) {
+            auto* spark = dynamic_cast<TParticle*>(&effect);
+            if (!spark) return;
+            bool atScore = std::abs(spark->x1 - 923) <= 10 && std::abs(spark->y1 - 65) <= 10;
+            bool red = spark->rgb.r >= 200 && spark->rgb.g == 0 && spark->rgb.b == 0;
+            (atScore && red ? burst : elsewhere)++;
+        });
+        const std::string what =
+            "event " + std::to_string(c.id) + " answered " + std::to_string(c.findBallAnswer);
+        EXPECT_EQ(burst, c.burst) << what;
+        EXPECT_EQ(elsewhere, 0) << what;
+        TearDown();
+    }
+}
+
 TEST_F(EventPanelTest, ALostWildCardFliesAwayAndLeavesTheHand) {
     applyEventEffect(*game, 12);
     TCardList& held = matchProfile().specCards;
@@ -582,27 +618,64 @@ TEST_F(EventPanelTest, AGoalCardScoresForTheOpponentAndEveryOtherCardIsASave) {
     EXPECT_EQ(scored, shot.pickedEvent->id == TEnemyGoal::GOAL_CARD ? 1 : 0);
 }
 
-TEST_F(EventPanelTest, EscapeBeforeStoppingEndsTheShotWithoutAGoal) {
+TEST_F(EventPanelTest, EscapeStopsTheCardsAsStopDoesAndConfirmsAsOkDoes) {
     auto& shot = enemyGoal;
-    // Only the goal card in the catalogue: a pick would score.
-    TEventCardList catalogue = shot.listaEventow;
-    shot.listaEventow = {*std::find_if(catalogue.begin(), catalogue.end(), [](const TEventCardPtr& c) {
-        return c->id == TEnemyGoal::GOAL_CARD;
-    })};
-    for (int escapeAt : {20, 130}) {  // while it bounces, while the cards cycle
-        playScriptFromNextFrame({{escapeAt, "key 27"}});
-        EXPECT_EQ(shot.mainLoop(nullptr), 0) << escapeAt;
-        EXPECT_FALSE(shot.pickedEvent) << escapeAt;
+    const TEventCardList catalogue = shot.listaEventow;
+    auto cardOf = [&](bool goal) {
+        return *std::find_if(catalogue.begin(), catalogue.end(), [goal](const TEventCardPtr& c) {
+            return (c->id == TEnemyGoal::GOAL_CARD) == goal;
+        });
+    };
+    auto escape = [&] {
+        playScriptFromNextFrame({{1, "key 27"}});
+        panelFrame(shot);
+        panelFrame(shot);
+    };
+    struct Case {
+        const char* firstEscapeIn;   // "BEGIN" while the panel bounces, or "RANDOM"
+        const char* secondEscapeIn;  // "PICKED" while the pick grows, or "MOVE"
+        bool goalCard;               // the only card of the catalogue
+    };
+    const Case cases[] = {
+        {"BEGIN", "PICKED", true},   {"BEGIN", "MOVE", false},  {"RANDOM", "MOVE", true},
+        {"RANDOM", "PICKED", false}, {"RANDOM", "MOVE", false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.firstEscapeIn) + ", " + c.secondEscapeIn +
+                                 (c.goalCard ? ", goal card" : ", save card");
+        shot.listaEventow = {cardOf(c.goalCard)};
+        shot.prepare(nullptr);
+        ASSERT_GE(framesUntil(shot, [&] { return shot.state == c.firstEscapeIn; }), 0) << what;
+        for (int i = 0; i < 5; ++i) panelFrame(shot);  // into the bounce, or the cycling
+        ASSERT_EQ(shot.state, c.firstEscapeIn) << what;
+
+        escape();
+        EXPECT_EQ(shot.pickedEvent, shot.listaEventow[0]) << what << ": the card is stopped";
+        EXPECT_EQ(shot.goaljest, c.goalCard ? 1 : 0) << what;
+        EXPECT_FLOAT_EQ(shot.jumpH, 0) << what << ": the panel at rest";
+        EXPECT_NE(shot.state, "END") << what << ": the pick is shown";
+
+        ASSERT_GE(framesUntil(shot, [&] { return shot.state == c.secondEscapeIn; }), 0) << what;
+        escape();
+        EXPECT_EQ(shot.state, "END") << what << ": confirmed";
+        escape();  // nothing more to do
+        ASSERT_GE(framesUntil(shot, [&] { return shot._exit != 0; }), 0) << what;
+        EXPECT_EQ(shot.goaljest, c.goalCard ? 1 : 0) << what << ": the card decided";
     }
-    playScriptFromNextFrame({{150, "click 512 620"}, {200, "click 512 620"}});
-    EXPECT_EQ(shot.mainLoop(nullptr), 1) << "stopped, the goal card scores";
+
+    // A whole run on Escape alone: the goal card still scores.
+    shot.listaEventow = {cardOf(true)};
+    shot.frames = 0;
+    playScriptFromNextFrame({{20, "key 27"}, {90, "key 27"}});
+    EXPECT_EQ(shot.mainLoop(nullptr), 1);
+    EXPECT_LT(shot.frames, shot.limit) << "ended by the second Escape";
     shot.listaEventow = catalogue;
 }
 
 TEST_F(EventPanelTest, TheShotDarkensTheMatchButNotTheShootOut) {
     auto& shot = enemyGoal;
     for (TEkran* behind : {static_cast<TEkran*>(nullptr), static_cast<TEkran*>(&remisShootOut())}) {
-        playScriptFromNextFrame({{20, "key 27"}});
+        playScriptFromNextFrame({{20, "key 27"}, {90, "key 27"}});
         shot.mainLoop(behind);
         const bool overShootOut = behind != nullptr;
         EXPECT_EQ(shot.ekran, overShootOut ? behind : static_cast<TEkran*>(game.get()));

@@ -71,6 +71,43 @@ TEST_F(ShootOutTest, ATieGoesToSuddenDeathAndALevelTurnIsPlayedAgain) {
     EXPECT_EQ(screen.wynik2, 0);
 }
 
+// The shoot-out counted in frames, with the kicks as listed.
+class TCountedShootOut : public TRemisScreen {
+public:
+    int frames = 0, firstFrameDecided = 0;
+    int update() override {
+        ++frames;
+        int r = TRemisScreen::update();
+        if (!result.empty() && firstFrameDecided == 0) firstFrameDecided = frames;
+        return r;
+    }
+};
+
+TEST_F(ShootOutTest, TheFinalScoreOfAllKicksStaysUpBeforeTheShootOutEnds) {
+    struct Case {
+        std::vector<int> goals;
+        int total1, total2;
+        std::string result;
+    };
+    const Case cases[] = {
+        {{1, 0, 1, 0, 1, 0, 1, 0, 1, 0}, 5, 0, "WIN"},
+        // 2:2 after five each, a level turn, then the player misses: 3:4 in all.
+        {{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1}, 3, 4, "LOSE"},
+    };
+    for (const Case& c : cases) {
+        TCountedShootOut counted;
+        counted.setup();
+        TScriptedKicks kicks(c.goals);
+        laterScreens().penaltyKicks = &kicks;
+        EXPECT_EQ(counted.mainLoop(), c.result);
+        EXPECT_EQ(counted.total1, c.total1);
+        EXPECT_EQ(counted.total2, c.total2);
+        EXPECT_GE(counted.frames - counted.firstFrameDecided, int(TRemisScreen::RESULT_PAUSE))
+            << "the final score is shown for three seconds";
+        EXPECT_FALSE(counted.txtResult[0].empty() || counted.txtResult[1].empty());
+    }
+}
+
 TEST_F(ShootOutTest, TheStandInKicksFollowTheSeed) {
     auto play = [this] {
         svc::seedRnd(5);

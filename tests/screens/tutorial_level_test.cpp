@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MatchScreenTestSupport.h"
+#include "cardgame/Covering.h"
 #include "cardgame/TableLinks.h"
 #include "effects/Captions.h"
 #include "effects/EffectHooks.h"
@@ -80,15 +81,13 @@ private:
     // True when it clicked a tip away.
     bool _act() {
         const TTutorialTipPtr& tip = tutorial().actTip;
-        if (tip && tip->a == 1 && !tip->erase) {
+        // The tip is read a moment before it is clicked away.
+        if (tip && tutorial().takesClicks()) {
             // A pair half made is dropped: the click on the tip comes first.
             second_ = nullptr;
             rules.picked = nullptr;
-            // A click anywhere sends the tip away: on a free card, which it must not play.
-            if (TCardPairPtr pair = getRandomPair())
-                _press(pair->card1->dim.x, pair->card1->dim.y);
-            else
-                _press(tip->dim.x, tip->dim.y);
+            // A click on the tip sends it away and plays no card under it.
+            _press(tip->dim.x, tip->dim.y);
             return true;
         }
         if (tip && !tip->erase) return false;  // wait for it to fade in
@@ -109,6 +108,110 @@ private:
         const TDim deck = level->getDeckDim();
         _press(deck.x, deck.y);
         return false;
+    }
+};
+
+// The match screen played at a steady pace that never waits for a tip:
+// the two cards of a pair a few frames apart, then a pause, then the next
+// pair. Each click on a card is checked in the frame it comes: the first
+// card of a pair must be picked, the second must make the pair.
+class TRhythmPlayer : public TMainGame {
+public:
+    int frame = 0;
+    int frameLimit = 6000;
+    int pairGap = 12;  // frames between the two clicks of a pair
+    int pause = 60;    // frames between a pair and the next
+    int pairsWanted = 10;
+    int clicks = 0, landed = 0;
+    int clicksWhileATipCame = 0;  // a tip was on its way or just shown
+    int tipClicks = 0;            // clicks on a tip that had been up a while
+    std::vector<std::string> lost;
+
+    int update() override {
+        ++frame;
+        _release();
+        const bool tipComing = tutorial().actTip && !tutorial().actTip->erase && !tutorial().takesClicks();
+        const TCardPtr aimed = _act();
+        const int pairsBefore = rules.matchesCounter;
+        int result = TMainGame::update();
+        if (aimed) {
+            ++clicks;
+            if (tipComing) ++clicksWhileATipCame;
+            const bool ok = aimed == first_ ? rules.picked == aimed : rules.matchesCounter == pairsBefore + 1;
+            if (ok) {
+                ++landed;
+            } else {
+                // Start again from a clean hand, so one lost click is told once.
+                second_ = nullptr;
+                const std::string what = aimed == first_ ? "first" : "second";
+                const TTutorialTipPtr& tip = tutorial().actTip;
+                lost.push_back(what + " card of pair " + std::to_string(pairsBefore + 1) + " at frame " +
+                               std::to_string(frame) + (tipComing ? ", a tip coming" : "") + " state " +
+                               state + " tip " + (tip ? tip->id + " a " + std::to_string(tip->a) : "-") +
+                               " holds " + std::to_string(tutorial().holdsMouse()) + " over " +
+                               std::to_string(over != nullptr) + " aimed " + std::to_string(aimed->dim.x) +
+                               "," + std::to_string(aimed->dim.y) + " st " + aimed->state + " side " +
+                               std::to_string(aimed->side) + " picked " +
+                               std::to_string(rules.picked != nullptr));
+                rules.picked = nullptr;
+            }
+        }
+        return result;
+    }
+    int draw() override { return 0; }
+
+protected:
+    bool finished() const override {
+        return TMainGame::finished() || frame >= frameLimit || rules.matchesCounter >= pairsWanted;
+    }
+
+private:
+    TCardPtr first_, second_;
+    int nextClick_ = 60;
+    bool pressed_ = false;
+
+    void _press(float x, float y) {
+        svc::input().mouseMoved(x, y);
+        svc::input().buttonPressed(1);
+        pressed_ = true;
+    }
+    void _release() {
+        if (pressed_) svc::input().buttonReleased(1);
+        pressed_ = false;
+    }
+    // The card clicked in this frame, if any.
+    TCardPtr _act() {
+        if (frame < nextClick_ || state != "GAME" || !level) return nullptr;
+        TCardPairPtr pair;
+        if (!second_) pair = ::getRandomPair({}, getOnlyGameCards(level->cards), level->cards);
+        const TCardPtr card = second_ ? second_ : pair ? pair->card1 : nullptr;
+        // A tip that has been up a while over the card is clicked away
+        // first, as a player does; under a tip still appearing the card is
+        // clicked at once.
+        const TTutorialTipPtr& tip = tutorial().actTip;
+        if (card && tip && tutorial().takesClicks() && tip->covers(int(card->dim.x), int(card->dim.y))) {
+            _press(tip->dim.x, tip->dim.y);
+            ++tipClicks;
+            nextClick_ = frame + pairGap;
+            return nullptr;
+        }
+        if (second_) {
+            _press(card->dim.x, card->dim.y);
+            second_ = nullptr;
+            nextClick_ = frame + pause;
+            return card;
+        }
+        if (!pair) {
+            const TDim deck = level->getDeckDim();
+            _press(deck.x, deck.y);
+            nextClick_ = frame + pause;
+            return nullptr;
+        }
+        first_ = pair->card1;
+        second_ = pair->card2;
+        _press(first_->dim.x, first_->dim.y);
+        nextClick_ = frame + pairGap;
+        return first_;
     }
 };
 
@@ -174,6 +277,42 @@ TEST_F(TutorialLevelTest, ANewPlayerSeesEveryTipOfTheFirstTableInOrder) {
     EXPECT_LT(game.frame, game.frameLimit) << "the table was played to its end";
     EXPECT_EQ(game.cardsPickedByTipClicks, 0) << "a click on a tip plays no card under it";
     EXPECT_EQ(profileManager().activeProfile().lekcjeTutoriala.size(), game.seen.size());
+}
+
+TEST_F(TutorialLevelTest, EveryClickOnACardLandsWhileTipsComeAndGo) {
+    // Pauses after a pair from well under the tips' quiet second to past
+    // the moment a tip is up; the first table has a tip for nearly every pair.
+    const int pauses[] = {20, 45, 70, 95, 120, 150};
+    int whileATipCame = 0;
+    for (int pause : pauses) {
+        SetUp();
+        auto player = std::make_shared<TTeam>();
+        auto opponent = std::make_shared<TTeam>();
+        opponent->goalScore = 5000;
+        auto mecz = std::make_shared<TMecz>();
+        mecz->sideA = player;
+        mecz->sideB = opponent;
+        auto profile = std::make_unique<TProfile>();
+        profile->team = player;
+        profile->meczID = 1;
+        profile->levelId = 1;
+        profileManager().activateProfile(std::move(profile));
+        TLevelPtr level = loadLevel("data/levels/level01.lvl");
+        ASSERT_TRUE(level);
+        level->prepareAtStart(50);
+        TRhythmPlayer game;
+        game.pause = pause;
+        game.setLevel(level, mecz);
+
+        game.mainLoop(0);
+
+        EXPECT_GE(game.rules.matchesCounter, game.pairsWanted) << "pause " << pause;
+        EXPECT_EQ(game.landed, game.clicks) << "pause " << pause;
+        for (const std::string& click : game.lost) ADD_FAILURE() << "pause " << pause << ": lost " << click;
+        whileATipCame += game.clicksWhileATipCame;
+        TearDown();
+    }
+    EXPECT_GT(whileATipCame, 5) << "clicks did come while tips were on their way";
 }
 
 }  // namespace

@@ -255,35 +255,74 @@ TEST_F(TutorialTipsTest, FadeZeroAndStateGameStartATipOnlyOnceThePlayIsOnAndFade
     EXPECT_EQ(shown(), std::vector<std::string>{"FIRST"}) << "a started tip counts as shown at once";
 }
 
-TEST_F(TutorialTipsTest, AfterWaitOneSecondTheTipFadesInAndOnlyAClickOnTheWholeTipSendsItAway) {
+TEST_F(TutorialTipsTest, ATipFadesInOnlyInAQuietMomentAndTakesOnlyClicksMeantForIt) {
+    tutorial().setup();  // the frame a press can land on
     useTips({{.id = "SLOW", .actions = {"WAIT 1000", "SHOW-ME"}}});
     frame(*game);  // starts
     ASSERT_EQ(running(), "SLOW");
     TTutorialTip& tip = *tutorial().actTip;
-    const int start = svc::milliSecs();
-    while (tip.dA == 0 && svc::milliSecs() - start < 3000)
-        frame(*game, true);  // clicks while it waits do nothing
-    // The WAIT is taken on the first frame and ends once a second has
-    // passed; SHOW-ME is taken and run on the two frames after that.
+    // Clicks every 300 ms for two seconds: past its WAIT, the tip waits on.
+    int lastClick = 0;
+    for (int i = 0; i < 120; ++i) {
+        bool press = i % 18 == 0;
+        if (press) lastClick = svc::milliSecs() + 1000 / 60;
+        frame(*game, press);
+        EXPECT_FALSE(tutorial().takesClicks());
+    }
+    EXPECT_EQ(tip.dA, 0) << "no fade-in while the player clicks";
+    EXPECT_EQ(tip.erase, 0) << "clicks before it shows do not send it away";
+    while (tip.dA == 0 && svc::milliSecs() - lastClick < 3000) frame(*game);
+    // A second without a click, then SHOW-ME is taken and run.
     const int frameMs = 1000 / 60;
-    EXPECT_GT(svc::milliSecs() - start, 1000);
-    EXPECT_LE(svc::milliSecs() - start, 1000 + 4 * frameMs);
-    EXPECT_EQ(tip.a, 0);
-    for (int i = 0; i < 19; ++i) frame(*game, true);
-    EXPECT_GT(tip.a, 0.9f);
-    EXPECT_LT(tip.a, 1);
-    EXPECT_EQ(tip.erase, 0) << "clicks before the tip is fully shown do not send it away";
+    EXPECT_GE(svc::milliSecs() - lastClick, TTutorialObj::QUIET_MS);
+    EXPECT_LE(svc::milliSecs() - lastClick, TTutorialObj::QUIET_MS + 3 * frameMs);
+
+    // Fading in, and for a moment once wholly shown, a click goes through
+    // to the table and leaves the tip.
+    for (int i = 0; i < 30 && tip.a < 1; ++i) {
+        frame(*game, i == 10);
+        EXPECT_FALSE(tutorial().takesClicks()) << "fading in, frame " << i;
+    }
+    ASSERT_EQ(tip.a, 1);
+    const int wholeAt = svc::milliSecs();
+    frame(*game, true);
+    EXPECT_FALSE(tutorial().takesClicks()) << "just shown";
+    while (!tutorial().takesClicks() && svc::milliSecs() - wholeAt < 2000) frame(*game);
+    EXPECT_EQ(tip.erase, 0) << "the clicks went through";
+    EXPECT_GE(svc::milliSecs() - wholeAt, TTutorialObj::CLICK_GRACE_MS) << "shown long enough to be seen";
+    EXPECT_LE(svc::milliSecs() - wholeAt, TTutorialObj::CLICK_GRACE_MS + 2 * frameMs);
+    // A press on its frame is the tip's; one beside it is the table's.
+    mouse().x = 512, mouse().y = 384;
     EXPECT_TRUE(tutorial().holdsMouse());
-    frame(*game);
-    EXPECT_EQ(tip.a, 1);
-    EXPECT_EQ(tip.erase, 0);
+    mouse().x = 20, mouse().y = 20;
+    EXPECT_FALSE(tutorial().holdsMouse());
     frame(*game, true);
     EXPECT_EQ(tip.erase, 1);
-    EXPECT_FALSE(tutorial().holdsMouse()) << "the table takes clicks again while the tip fades";
+    EXPECT_FALSE(tutorial().takesClicks()) << "the table takes clicks again while the tip fades";
     for (int i = 0; i < 25; ++i) frame(*game);
     EXPECT_EQ(running(), "") << "it has faded out and is over";
     for (int i = 0; i < 25; ++i) frame(*game);
     EXPECT_EQ(running(), "") << "a shown tip does not come back";
+}
+
+TEST_F(TutorialTipsTest, ATipStartsOnlyWhenNoCardMovesAndNoClickCameForASecond) {
+    useTips({{.id = "T"}});
+    // A click just now: the tip waits a second.
+    frame(*game, true);
+    for (int i = 0; i < 55; ++i) frame(*game);
+    EXPECT_EQ(running(), "") << "under a second after the click";
+    for (int i = 0; i < 10; ++i) frame(*game);
+    EXPECT_EQ(running(), "T");
+
+    // A card on its way: the tip waits until it has landed.
+    useTips({{.id = "U"}});
+    TCardPtr moving = game->level->cards[0];
+    moving->moveP = 0.5f;
+    for (int i = 0; i < 90; ++i) frame(*game);
+    EXPECT_EQ(running(), "") << "a card is moving";
+    moving->moveP = 1;
+    frame(*game);
+    EXPECT_EQ(running(), "U");
 }
 
 TEST_F(TutorialTipsTest, TheEraseConditionChoosesTheButtonAndAWaitKeepsTheTip) {
@@ -308,7 +347,7 @@ TEST_F(TutorialTipsTest, TheEraseConditionChoosesTheButtonAndAWaitKeepsTheTip) {
         frame(*game);
         ASSERT_EQ(running(), "T");
         TTutorialTip& tip = *tutorial().actTip;
-        for (int i = 0; i < 30 && tip.a < 1 && !tip.erase; ++i) frame(*game);
+        for (int i = 0; i < 90 && !tutorial().takesClicks() && !tip.erase; ++i) frame(*game);
         for (int i = 0; i < 3; ++i) frame(*game);  // the WAIT, if any, is under way
         mouse().rightPressed = c.right;
         frame(*game, c.left != 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -252,26 +253,74 @@ TEST_F(SoundManagerTest, UnknownOrUnloadedMusicChangesNothing) {
     EXPECT_EQ(snd.oldMusicCHN, nullptr);
 }
 
-TEST_F(SoundManagerTest, LevelMusicWithFourPiecesStartsNothingForDrawsFiveToSeven) {
-    TGlobalSnd& snd = setupDefault();
-    std::set<int> drawsSeen;
-    for (uint32_t seed = 1; seed <= 60; seed++) {
+TEST_F(SoundManagerTest, ALevelPlaysOnlyTheLevelTunesAndEachOfThem) {
+    // The menu's and the tables' tunes sit between the level tunes.
+    TGlobalSnd& snd = setupWith({{"menu", SOUND_FIXTURE, "1"},
+                                 {"level-1", SOUND_FIXTURE, "1"},
+                                 {"tabs", SOUND_FIXTURE, "1"},
+                                 {"Level-2", SOUND_FIXTURE, "1"},
+                                 {"match-win", SOUND_FIXTURE, "0"},
+                                 {"level-3", SOUND_FIXTURE, "1"}},
+                                {}, {});
+    std::set<std::string> played;
+    for (uint32_t seed = 1; seed <= 40; seed++) {
         svc::seedRnd(seed);
-        int r = svc::rand(1, 7);
-        drawsSeen.insert(r);
-        svc::seedRnd(seed);
-        TMusicDataPtr before = snd.newMusicData;
-        int started = snd.playLevelMusic();
-        if (r <= 4) {
-            EXPECT_EQ(started, 1) << "draw " << r;
-            EXPECT_EQ(snd.newMusicData, snd.musics[r - 1]) << "draw " << r;
-        } else {
-            EXPECT_EQ(started, 0) << "draw " << r;
-            EXPECT_EQ(snd.newMusicData, before) << "draw " << r;
-        }
+        ASSERT_EQ(snd.playLevelMusic(), 1) << "seed " << seed;
+        played.insert(snd.newMusicData->id);
         frames(40);
     }
-    EXPECT_EQ(drawsSeen.size(), 7u) << "every draw came up";
+    EXPECT_EQ(played, (std::set<std::string>{"level-1", "Level-2", "level-3"}));
+
+    TGlobalSnd& none = setupWith({{"menu", SOUND_FIXTURE, "1"}, {"tabs", SOUND_FIXTURE, "1"}}, {}, {});
+    none.playMyMusic("menu");
+    EXPECT_EQ(none.playLevelMusic(), 0) << "no level tune: the music goes on";
+    EXPECT_EQ(none.newMusicData, none.getMusicData("menu"));
+}
+
+// Every kind of tune the game plays, as the game asks for it.
+struct TTuneKind {
+    const char* name;
+    std::function<int(TGlobalSnd&)> play;
+    const char* id;  // the piece it plays
+};
+const TTuneKind TUNE_KINDS[] = {
+    {"menu", [](TGlobalSnd& s) { return s.playMyMusic("menu"); }, "menu"},
+    {"tables", [](TGlobalSnd& s) { return s.playMyMusic("tabs"); }, "tabs"},
+    {"level", [](TGlobalSnd& s) { return s.playLevelMusic(); }, "level-1"},
+    {"won", [](TGlobalSnd& s) { return s.winLevel(); }, "match-win"},
+    {"lost", [](TGlobalSnd& s) { return s.loseLevel(); }, "match-lost"},
+};
+
+TEST_F(SoundManagerTest, MuteSilencesEveryTuneAndUnmuteBringsInTheLatest) {
+    TGlobalSnd& snd = setupWith({{"menu", SOUND_FIXTURE, "1"},
+                                 {"tabs", SOUND_FIXTURE, "1"},
+                                 {"level-1", SOUND_FIXTURE, "1"},
+                                 {"match-win", SOUND_FIXTURE, "0"},
+                                 {"match-lost", SOUND_FIXTURE, "0"}},
+                                {}, {});
+    for (const TTuneKind& before : TUNE_KINDS) {
+        for (const TTuneKind& kind : TUNE_KINDS) {
+            soundSettings().mute = 0;
+            before.play(snd);
+            frames(40);
+            // Muted while one tune plays, then the game asks for another.
+            soundSettings().mute = 1;
+            snd.stopAllMusic();
+            EXPECT_EQ(kind.play(snd), 0) << before.name << ", then " << kind.name;
+            frames(10);
+            for (const svc::TChannelPtr& channel : {snd.newMusicCHN, snd.oldMusicCHN}) {
+                bool sounding = svc::Playing(channel) && !svc::ChannelPaused(channel);
+                EXPECT_FALSE(sounding) << before.name << ", then " << kind.name;
+            }
+            EXPECT_EQ(snd.newMusicData, snd.getMusicData(kind.id)) << kind.name;
+
+            soundSettings().mute = 0;
+            snd.playMusicBack();
+            ASSERT_TRUE(svc::Playing(snd.newMusicCHN)) << kind.name;
+            EXPECT_EQ(svc::ChannelPaused(snd.newMusicCHN), 0) << kind.name;
+            EXPECT_EQ(snd.newMusicData, snd.getMusicData(kind.id)) << kind.name << " comes in on unmute";
+        }
+    }
 }
 
 TEST_F(SoundManagerTest, StopAllMusicPausesAndPlayMusicBackResumesOrRestarts) {

@@ -65,9 +65,12 @@ TEST_F(SoundContentTest, EveryIdTheGameAsksForIsThere) {
     for (const char* id : {"main-menu-1", "tabs", "match-win", "match-lost"}) {
         EXPECT_NE(snd.getMusicData(id), nullptr) << id;
     }
-    EXPECT_GE(snd.musics.size(), 7u) << "the level music draws among the first seven";
-    for (std::size_t i = 0; i < 7 && i < snd.musics.size(); i++) {
-        EXPECT_EQ(snd.musics[i]->loop, 1) << snd.musics[i]->id << " plays under a level, so it loops";
+    // The level tunes are the tunes of the levels only, and each loops.
+    std::vector<TMusicDataPtr> levelTunes = snd.levelMusics();
+    EXPECT_GE(levelTunes.size(), 2u);
+    for (const TMusicDataPtr& tune : levelTunes) {
+        EXPECT_EQ(tune->id.rfind("level-", 0), 0u) << tune->id;
+        EXPECT_EQ(tune->loop, 1) << tune->id << " plays under a level, so it loops";
     }
 
     std::vector<std::string> effects = {"match-cards",   "deck",           "restore",        "perfect",

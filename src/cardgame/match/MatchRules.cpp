@@ -199,6 +199,7 @@ void TMatchRules::removeScore(int points) {
     mecz->punkty = std::max(mecz->punkty - points, 0);
     level->score -= points;
     mecz->allScore -= points;
+    if (show) show->pointsLost(points);
 }
 
 bool TMatchRules::_playerIsSideA() const {

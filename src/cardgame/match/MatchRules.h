@@ -46,6 +46,8 @@ public:
     // carries them, so that an undo can take them back on the way.
     virtual TEffectPtr sendPoints(int, const TDim&) { return nullptr; }
     virtual void goalShown() {}
+    // Points were taken from the match: the score shows the loss.
+    virtual void pointsLost(int) {}
     virtual void opponentGoalShown() {}
     // The debug log line of a pair.
     virtual void log(std::string_view) {}
