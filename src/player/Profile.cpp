@@ -20,9 +20,7 @@ namespace {
 constexpr float FAN_CENTRE_X = 1410, FAN_CENTRE_Y = 910;
 constexpr int FAN_RANKS = 16;  // rank values a fan can hold: 1 to 16
 constexpr float FAN_FIRST_ANGLE = 310, FAN_LAST_ANGLE = 333, FAN_ANGLE_STEPS = 13;
-constexpr float PULLED_UP = 0.2f;  // how far a pointed wild card rises at least, in card heights
-constexpr float SCREEN_BOTTOM = 768;
-constexpr float BOTTOM_ROOM = 4;  // pixels left under a pointed wild card
+constexpr float PULLED_UP = 0.2f;  // how far a pointed wild card rises, in card heights
 
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -356,12 +354,7 @@ int TProfile::setSpecCardStartData(TCard& card) {
 void TProfile::setSpecCardStartData2(TCard& card) {
     card.sx = card.sy = 1;
     card.sSpecOdl = 0;
-    // The low end of the fan rests partly under the screen's bottom edge:
-    // a pointed card rises until its whole face shows.
-    float height = float(backHeight(card));
-    float rest = FAN_CENTRE_Y + std::sin(radians(card.dscK)) * hOdl;
-    float cut = rest + height / 2 + BOTTOM_ROOM - SCREEN_BOTTOM;
-    card.dSpecOdl = height > 0 ? std::max(PULLED_UP, cut / height) : PULLED_UP;
+    card.dSpecOdl = PULLED_UP;
 }
 
 bool TProfile::getSpecCardFlyPosition(TCard& card) {

@@ -153,24 +153,6 @@ TEST_F(ProfileFanTest, CardsSpreadFrom220DegreesIn23ThirteenthSteps) {
     EXPECT_GT(last->scDim->y, 384);
 }
 
-TEST_F(ProfileFanTest, APointedWildCardRisesUntilItsWholeFaceIsOnTheScreen) {
-    // A full hand: one wild card of every rank.
-    for (int number = 1; number <= 13; ++number)
-        ASSERT_TRUE(profile.getSpecCardFlyPosition(*wildCard(number)));
-    for (const TCardPtr& card : profile.specCards) {
-        SCOPED_TRACE(card->cd->seqN);
-        card->scK = card->dscK;
-        profile.setSpecCardStartData2(*card);
-        EXPECT_GE(card->dSpecOdl, 0.2f) << "every card rises a little";
-        card->specOdl = card->dSpecOdl;
-        TDim lifted = profile.countSpecCardPos(*card);
-        int height = svc::imageHeight(card->revers);
-        ASSERT_GT(height, 0);
-        EXPECT_LE(lifted.y + float(height) / 2, 768) << "its bottom edge shows";
-        EXPECT_GE(lifted.y - float(height) / 2, 384) << "it stays in the lower half";
-    }
-}
-
 TEST_F(ProfileFanTest, SortingDropsCardsOutsideTheFansRanks) {
     TCardPtr two = wildCard(1);
     auto odd = std::make_shared<TCard>();

@@ -398,10 +398,11 @@ TEST_F(GameCupRunTest, AWholeCupIsWonFromTheMenuWithTheDeveloperKeys) {
 }
 
 TEST_F(GameCupRunTest, AGroupWithoutGoalsIsLostAndTheCupEnds) {
-    // Every level won without a goal: three goalless draws are not enough.
+    // Every level won without a goal: three goalless draws are not enough with
+    // this seed's other results (with some, three points do take a team on).
     std::vector<std::pair<int, std::string>> cycle = {{120, "key 87"}};
     cycle.insert(cycle.end(), AFTER_THE_WIN.begin(), AFTER_THE_WIN.end());
-    auto run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000);
+    auto run = play("lose.txt", START_A_CUP + everyLevel(cycle, 12000), 12000, 3);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     const std::vector<std::string> expected = {"MAIN-MENU", "START-NEW-WORLD-CUP", "TABELE", "TABELE",
                                                "TABELE",    "LOSE-THE-WHOLE-GAME", "TABELE", "MAIN-MENU",
