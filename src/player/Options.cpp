@@ -141,12 +141,6 @@ int TOptions::openScreen() {
     return 1;
 }
 
-int TOptions::openWindowed() {
-    fullScreen = 0;
-    runFullScreen.reset();
-    return openScreen();
-}
-
 int TOptions::switchScreen() {
     fullScreen = wantsFullScreen() ? 0 : 1;
     runFullScreen.reset();

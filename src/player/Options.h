@@ -65,7 +65,6 @@ public:
     // desktop has room for it, else the largest 4:3 window that fits; the
     // picture is letterboxed either way. 0 when nothing opens.
     int openScreen();
-    int openWindowed();
     // Flips full screen and window (the value saveOptions writes) and
     // reopens the screen.
     int switchScreen();
